@@ -1,0 +1,14 @@
+# The package is the assets plus what the build makes or fetches for them. It lies beside the
+# executables as it does once installed, so they find it from any working folder.
+set(PACKAGE_DIR ${PROJECT_BINARY_DIR}/share/plinkora)
+
+add_custom_target(plinkora_package ALL
+  COMMAND ${CMAKE_COMMAND} -DASSETS=${PROJECT_SOURCE_DIR}/assets -DPACKAGE=${PACKAGE_DIR}
+          -P ${PROJECT_SOURCE_DIR}/cmake/stage_assets.cmake
+  COMMENT "Staging the assets"
+  VERBATIM)
+
+foreach(face Inter-Medium Inter-Bold Inter-ExtraBold)
+  find_file(FONT_${face} ${face}.otf PATHS /usr/share/fonts/opentype/inter REQUIRED)
+  configure_file(${FONT_${face}} ${PACKAGE_DIR}/fonts/${face}.otf COPYONLY)
+endforeach()

@@ -1,0 +1,16 @@
+# Mirrors ASSETS into PACKAGE, leaving alone the files that the build itself puts there.
+file(GLOB_RECURSE assets RELATIVE ${ASSETS} ${ASSETS}/*)
+set(listing ${PACKAGE}/../staged_assets.txt)
+if(EXISTS ${listing})
+  file(STRINGS ${listing} stale)
+  list(REMOVE_ITEM stale ${assets})
+  foreach(asset IN LISTS stale)
+    file(REMOVE ${PACKAGE}/${asset})
+  endforeach()
+endif()
+
+foreach(asset IN LISTS assets)
+  configure_file(${ASSETS}/${asset} ${PACKAGE}/${asset} COPYONLY)
+endforeach()
+list(JOIN assets "\n" lines)
+file(WRITE ${listing} "${lines}\n")

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "platform/host/engine.h"
+
+namespace plinkora {
+
+// Runs the engine with no window and no sound, stepping time by hand at 60 frames to the second.
+// The wall clock starts at `startUtcMillis`, in UTC, and advances with the frames.
+class HeadlessHost {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+  HeadlessHost(EngineOptions options, int64_t startUtcMillis);
+
+  Engine& engine();
+
+  // Each frame first gives a web request in flight up to one real second.
+  void Step(int frames = 1);
+  void Wait(double seconds);
+  // Sets the wall clock forth or back, as a user could.
+  void ShiftWallClock(int64_t millis);
+
+  // Real pointer input at window positions. Each takes one frame; Tap takes two.
+  void Press(Vec2 position);
+  void MovePointer(Vec2 position);
+  void Release(Vec2 position);
+  void Tap(Vec2 position);
+
+  void SaveScreenshot(const std::filesystem::path& png);
+};
+
+}  // namespace plinkora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace plinkora {
+
+enum class RuntimePlatform { Linux, Windows, Mac, WindowsEditor, MacEditor, Android, IPhone };
+enum class Reachability { None, Carrier, LocalNetwork };
+
+// Facts about the app and the machine it runs on. The host fills them in; a test may change them.
+struct Device {
+  static Device& Instance();
+
+  RuntimePlatform platform = RuntimePlatform::Linux;
+  std::string appVersion;
+  std::string packageId;
+  // Where the player's files go.
+  std::filesystem::path dataDir;
+  // The installed assets, and the folder among them whose files are read as they are.
+  std::filesystem::path packageDir;
+  std::filesystem::path streamingAssetsDir;
+
+  // The same for as long as the data folder lives.
+  std::string id;
+  std::string model;
+  std::string operatingSystem;
+  std::string processorType;
+  int memoryMegabytes = 0;
+  std::string graphicsDevice;
+  // As in "en", "US" and "English".
+  std::string language;
+  std::string region;
+  std::string languageName;
+  // As in "Europe/Lisbon".
+  std::string timeZone;
+  Reachability reachability = Reachability::LocalNetwork;
+};
+
+}  // namespace plinkora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace plinkora {
+
+// The player's key-value store, "settings.db" in the data folder. Main thread only.
+//
+// A frame's writes are committed as one transaction at its end, so a purchase or a finished move
+// is stored whole or not at all. A disk that fails costs a warning; the values live on in memory.
+class StoredSettings {
+ public:
+  using Value = std::variant<int64_t, double, std::string>;
+
+  static StoredSettings& Instance();
+
+  bool HasKey(std::string_view key) const;
+  std::optional<Value> Get(std::string_view key) const;
+  // A key that is missing, holds another type, or holds more than an int can, gives the fallback.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0.f) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Commits now. The engine calls it at the end of every frame.
+  void Save();
+};
+
+}  // namespace plinkora

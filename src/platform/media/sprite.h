@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/geometry.h"
+#include "platform/media/texture.h"
+
+namespace plinkora {
+
+class Sprite;
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+// A picture that graphics can show. Vector art is rasterised when it is first drawn, for the
+// window's real size.
+class Sprite {
+ public:
+  // The root element's width and height give the size in canvas units, and its optional
+  // data-border="left bottom right top" the nine-slice border. Throws std::runtime_error naming
+  // the sprite when they are missing or absurd.
+  static SpriteRef FromSvg(std::string name, std::string svg);
+  // The whole texture, one canvas unit to a pixel.
+  static SpriteRef FromTexture(TextureRef texture, std::string name = {});
+
+  // The resource path it was loaded from.
+  const std::string& name() const;
+  Vec2 size() const;
+  const Insets& border() const;
+  // Null for vector art.
+  const TextureRef& texture() const;
+};
+
+}  // namespace plinkora
