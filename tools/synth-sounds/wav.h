@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+#include "track.h"
+
+namespace synth {
+
+// Writes 16-bit mono PCM. Throws when the file cannot be written.
+void WriteWav(const std::filesystem::path& path, const Track& track);
+
+}  // namespace synth
