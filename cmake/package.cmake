@@ -12,3 +12,13 @@ foreach(face Inter-Medium Inter-Bold Inter-ExtraBold)
   find_file(FONT_${face} ${face}.otf PATHS /usr/share/fonts/opentype/inter REQUIRED)
   configure_file(${FONT_${face}} ${PACKAGE_DIR}/fonts/${face}.otf COPYONLY)
 endforeach()
+
+set(sounds bg combo compose end first hammer refresh reward shot spin)
+list(TRANSFORM sounds REPLACE ".+" "${PACKAGE_DIR}/sounds/Audio/\\0.wav")
+add_custom_command(OUTPUT ${sounds}
+  COMMAND synth-sounds ${PACKAGE_DIR}/sounds/Audio
+  DEPENDS synth-sounds
+  COMMENT "Synthesising the sounds"
+  VERBATIM)
+add_custom_target(plinkora_sounds DEPENDS ${sounds})
+add_dependencies(plinkora_package plinkora_sounds)
