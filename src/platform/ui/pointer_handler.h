@@ -20,7 +20,8 @@ struct PointerEvent {
 };
 
 // A component derives from these to hear the pointer. An event goes to the nearest node, from the
-// one hit upward, that has an enabled handler of its kind, and there to every such handler.
+// one hit upward, that has an enabled handler of its kind, and there to every such handler. A press
+// or drag that has begun always gets its end, even if input to the node has been blocked meanwhile.
 
 class PressHandler {
  public:
