@@ -56,6 +56,7 @@ class InstanceRegistry {
   }
   static size_t NextSlot();
   void Adopt(size_t slot, std::shared_ptr<void> instance);
+  std::shared_ptr<void> TakeLast();
 
   std::array<std::atomic<void*>, kMaxTypes> slots_{};
   std::vector<std::pair<size_t, std::shared_ptr<void>>> instances_;

@@ -38,7 +38,7 @@ class Engine {
   // frame. Throws when the template is missing or bad.
   void LoadFirstScene(const std::string& name, const Action& loadHook = {});
 
-  // In order: web answers and posted calls; input and pointer events; start, fixed-step and frame
+  // In order: web answers and posted calls; start hooks; pointer events; fixed-step and frame
   // hooks; tweens; clips; invokes; routines; late hooks; destruction; layout; end-of-frame waits;
   // the commit of the stored settings.
   void RunFrame(double elapsedRealSeconds);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/animation/clip_player.h"
 #include "platform/core/json.h"
@@ -35,6 +38,13 @@ class AssetSource {
 
   // The undecoded bytes.
   virtual std::optional<std::string> Read(AssetKind kind, std::string_view path) = 0;
+
+ private:
+  template <class Asset, class Decode>
+  std::shared_ptr<const Asset> Load(AssetKind kind, std::string_view path, Decode decode);
+
+  std::map<std::pair<AssetKind, std::string>, std::shared_ptr<const void>> loaded_;
+  std::shared_ptr<const Json> styles_;
 };
 
 // In a template, an asset is named by its path; it must exist.

@@ -10,6 +10,8 @@ enum class Reachability { None, Carrier, LocalNetwork };
 
 // Facts about the app and the machine it runs on. The host fills them in; a test may change them.
 struct Device {
+  static Device Detect(const std::filesystem::path& dataDir,
+                       const std::filesystem::path& packageDir);
   static Device& Instance();
 
   RuntimePlatform platform = RuntimePlatform::Linux;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <utility>
+
 #include "platform/io/asset_source.h"
 
 namespace plinkora {
@@ -8,12 +11,20 @@ namespace plinkora {
 // clips/*.json, sounds/*.wav and fonts/*.otf.
 class Resources final : public AssetSource {
  public:
+  explicit Resources(std::filesystem::path packageDir) : packageDir_(std::move(packageDir)) {}
+
   static Resources& Instance();
 
   // A copy of a template that must exist: throws an error naming the path when it does not.
   Node& Instantiate(std::string_view path, Node* parent = nullptr);
 
   std::optional<std::string> Read(AssetKind kind, std::string_view path) override;
+
+ private:
+  std::filesystem::path packageDir_;
 };
+
+// The package lies at "../share/plinkora" from the executable, in the build tree and installed.
+std::filesystem::path FindPackageDir();
 
 }  // namespace plinkora

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace plinkora {
+
+class SettingsDatabase;
 
 // The player's key-value store, "settings.db" in the data folder. Main thread only.
 //
@@ -15,6 +22,13 @@ namespace plinkora {
 class StoredSettings {
  public:
   using Value = std::variant<int64_t, double, std::string>;
+
+  using Values = std::map<std::string, Value, std::less<>>;
+  using Keys = std::set<std::string, std::less<>>;
+
+  // A damaged file is set aside, and the store starts empty.
+  explicit StoredSettings(const std::filesystem::path& file);
+  ~StoredSettings();
 
   static StoredSettings& Instance();
 
@@ -33,6 +47,19 @@ class StoredSettings {
 
   // Commits now. The engine calls it at the end of every frame.
   void Save();
+
+ private:
+  template <class T>
+  const T* Find(std::string_view key) const;
+  void Set(std::string_view key, Value value);
+  void MarkUnsaved(std::string_view key);
+
+  Values values_;
+  Keys unsaved_;
+  // A failed commit is tried again with the next change, not in every frame.
+  bool changedSinceSave_ = false;
+  bool lastSaveFailed_ = false;
+  std::unique_ptr<SettingsDatabase> database_;
 };
 
 }  // namespace plinkora

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,9 +54,15 @@ struct WebResponse {
   std::string body;
 };
 
+// Whether the address starts with "http://" or "https://" and holds no control character.
+bool IsWebAddress(std::string_view url);
+
 // HTTP and HTTPS, and nothing else, redirects included. It never blocks a frame.
 class WebClient {
  public:
+  WebClient();
+  ~WebClient();
+
   static WebClient& Instance();
 
   // Never throws, and completes on a later frame, never inside the call. Dropping the task aborts
@@ -68,6 +75,14 @@ class WebClient {
   // For hosts that run faster than real time: blocks until every transfer is ready to complete or
   // has had one real second since it was sent.
   void AwaitTransfers();
+
+ private:
+  class Connections;
+  class Transfer;
+
+  // Made for the first request: setting up TLS would otherwise slow every start.
+  std::unique_ptr<Connections> connections_;
+  std::vector<std::unique_ptr<Transfer>> transfers_;
 };
 
 }  // namespace plinkora

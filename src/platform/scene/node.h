@@ -196,9 +196,17 @@ class Node final : public Owner {
   friend class TemplateBuilder;
   friend class World;
   struct CloneWork;
+  struct Placement {
+    Vec2 position;
+    Vec2 scale;
+    float rotation;
+    float z;
+  };
 
   explicit Node(std::string name) : name_(std::move(name)) {}
 
+  static Node& ParentOrRoot(Node* parent);
+  std::unique_ptr<Node> DormantCopy() const;
   std::unique_ptr<Node> CopyTree(CloneWork& work) const;
   Component& Attach(Component::Factory factory);
   // Links without waking, so that a whole tree can be built first.
@@ -209,6 +217,9 @@ class Node final : public Owner {
   void SpreadActive(std::vector<Handle<Component>>& affected);
   void CollectComponents(std::vector<Handle<Component>>& all) const;
   Vec2 AnchorPoint() const;
+  Vec2 AnchorSpan() const;
+  Placement WorldPlacement() const;
+  void SetWorldPlacement(const Placement& placement);
   std::string Whereabouts() const;
   [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
 

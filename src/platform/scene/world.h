@@ -66,6 +66,7 @@ class World {
   template <class Hook>
   void ForEachRunning(std::string_view hookName, Hook hook);
   bool Persists(const Node& node) const;
+  static void DestroyComponent(Component& component);
 
   std::unique_ptr<Node> root_;
   std::vector<LoadedScene> scenes_;
