@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "platform/core/geometry.h"
 #include "platform/host/engine.h"
 
 namespace plinkora {
