@@ -22,3 +22,6 @@ add_custom_command(OUTPUT ${sounds}
   VERBATIM)
 add_custom_target(plinkora_sounds DEPENDS ${sounds})
 add_dependencies(plinkora_package plinkora_sounds)
+
+find_file(FONT_Fallback DroidSansFallbackFull.ttf PATHS /usr/share/fonts/truetype/droid REQUIRED)
+configure_file(${FONT_Fallback} ${PACKAGE_DIR}/fonts/Fallback.otf COPYONLY)

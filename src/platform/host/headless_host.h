@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 
@@ -12,17 +13,19 @@ namespace plinkora {
 // The wall clock starts at `startUtcMillis`, in UTC, and advances with the frames.
 class HeadlessHost {
  public:
-  static constexpr double kFrameSeconds = 1.0 / 60.0;
+  static constexpr int kFramesPerSecond = 60;
+  static constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;
 
   HeadlessHost(EngineOptions options, int64_t startUtcMillis);
+  ~HeadlessHost();
 
-  Engine& engine();
+  Engine& engine() { return engine_; }
 
   // Each frame first gives a web request in flight up to one real second.
   void Step(int frames = 1);
   void Wait(double seconds);
   // Sets the wall clock forth or back, as a user could.
-  void ShiftWallClock(int64_t millis);
+  void ShiftWallClock(int64_t millis) { startUtcMillis_ += millis; }
 
   // Real pointer input at window positions. Each takes one frame; Tap takes two.
   void Press(Vec2 position);
@@ -31,6 +34,14 @@ class HeadlessHost {
   void Tap(Vec2 position);
 
   void SaveScreenshot(const std::filesystem::path& png);
+
+ private:
+  EngineOptions WithSteppedClock(EngineOptions options) const;
+
+  // Worker threads read the wall clock too.
+  std::atomic<int64_t> startUtcMillis_;
+  std::atomic<int64_t> frames_ = 0;
+  Engine engine_;
 };
 
 }  // namespace plinkora

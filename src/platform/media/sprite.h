@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/geometry.h"
+#include "platform/core/handle.h"
 #include "platform/media/texture.h"
 
 namespace plinkora {
@@ -13,7 +14,7 @@ using SpriteRef = std::shared_ptr<const Sprite>;
 
 // A picture that graphics can show. Vector art is rasterised when it is first drawn, for the
 // window's real size.
-class Sprite {
+class Sprite : public Owner {
  public:
   // The root element's width and height give the size in canvas units, and its optional
   // data-border="left bottom right top" the nine-slice border. Throws std::runtime_error naming
@@ -23,11 +24,24 @@ class Sprite {
   static SpriteRef FromTexture(TextureRef texture, std::string name = {});
 
   // The resource path it was loaded from.
-  const std::string& name() const;
-  Vec2 size() const;
-  const Insets& border() const;
+  const std::string& name() const { return name_; }
+  Vec2 size() const { return size_; }
+  const Insets& border() const { return border_; }
   // Null for vector art.
-  const TextureRef& texture() const;
+  const TextureRef& texture() const { return texture_; }
+
+  // Vector art, stretched to exactly this many pixels. Null when it cannot be drawn.
+  TextureRef Rasterize(int width, int height) const;
+
+ private:
+  Sprite() = default;
+
+  std::string name_;
+  Vec2 size_;
+  Insets border_;
+  TextureRef texture_;
+  // The file from the root's attributes on, less those that set its size.
+  std::string svgBody_;
 };
 
 }  // namespace plinkora

@@ -5,6 +5,7 @@
 
 #include "platform/core/geometry.h"
 #include "platform/scene/component.h"
+#include "platform/ui/screen.h"
 
 namespace plinkora {
 
@@ -16,20 +17,39 @@ class Graphic;
 // for hits alike. Equal orders keep the order of the scene.
 class Canvas : public Component {
  public:
-  bool overrideSorting() const;
+  bool overrideSorting() const { return overrideSorting_; }
   void SetOverrideSorting(bool override);
-  int sortingOrder() const;
+  int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order);
   // Window pixels to one unit of the root canvas.
   float ScaleFactor() const;
+
+  void DeclareFields(Fields& fields) override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  friend class CanvasScaler;
+
+  const Canvas& Root() const;
+  void FitToScreen();
+
+  bool overrideSorting_ = false;
+  int sortingOrder_ = 0;
 };
 
 // Beside a root canvas: scales it so that the reference size just fits, and expands it along the
 // other axis. Without one the reference is 720x1280.
 class CanvasScaler : public Component {
  public:
-  Vec2 referenceResolution() const;
+  Vec2 referenceResolution() const { return referenceResolution_; }
   void SetReferenceResolution(Vec2 size);
+
+  void DeclareFields(Fields& fields) override;
+
+ private:
+  Vec2 referenceResolution_ = Screen::kDesignSize;
 };
 
 // Clips what lies under its node to the node's rectangle, for drawing and for hits.
@@ -40,6 +60,9 @@ struct PlacedGraphic {
   Affine toWorld;
   // In world units.
   std::optional<Rect> clip;
+  // World units to one unit of its root canvas.
+  float canvasScale = 1.f;
+  int sortingOrder = 0;
 };
 
 // Every visible graphic, back to front: the one order that drawing and hits share.

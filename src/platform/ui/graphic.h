@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/core/color.h"
 #include "platform/scene/component.h"
 #include "platform/ui/mesh.h"
@@ -34,11 +36,36 @@ class Graphic : public Component {
  protected:
   // Fills a cleared mesh. The default is the rectangle in the graphic's colour.
   virtual void PopulateMesh(Mesh& mesh);
+  // What the mesh shows unless it names another sprite; null is a plain colour.
+  virtual const Sprite* MainSprite() const { return nullptr; }
+
+
+  // For setters: stores a value that the mesh depends on, and tells whether it was a new one.
+  template <class T>
+  bool Change(T& member, T value) {
+    if (member == value) return false;
+    member = std::move(value);
+    MarkMeshDirty();
+    return true;
+  }
 
  private:
   Color color_;
   float grey_ = 0.f;
   bool raycastTarget_ = false;
+  Insets hitPadding_;
+  Mesh mesh_;
+  Rect meshRect_;
+  bool meshDirty_ = true;
+};
+
+// Catches the pointer and draws nothing.
+class HitArea : public Graphic {
+ public:
+  HitArea() { SetRaycastTarget(true); }
+
+ protected:
+  void PopulateMesh(Mesh& /*mesh*/) override {}
 };
 
 }  // namespace plinkora

@@ -1,0 +1,65 @@
+#include "platform/host/headless_host.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/io/files.h"
+#include "platform/io/web_request.h"
+#include "platform/ui/input.h"
+#include "platform/ui/screen.h"
+
+namespace plinkora {
+
+HeadlessHost::HeadlessHost(EngineOptions options, int64_t startUtcMillis)
+    : startUtcMillis_(startUtcMillis), engine_(WithSteppedClock(std::move(options))) {}
+
+HeadlessHost::~HeadlessHost() = default;
+
+EngineOptions HeadlessHost::WithSteppedClock(EngineOptions options) const {
+  options.wallClock = {
+      .utcMillis = [this] { return startUtcMillis_ + frames_ * 1000 / kFramesPerSecond; },
+      .localOffsetSeconds = [](int64_t /*utcMillis*/) { return 0; }};
+  return options;
+}
+
+void HeadlessHost::Step(int frames) {
+  for (int frame = 0; frame < frames; ++frame) {
+    WebClient::Instance().AwaitTransfers();
+    ++frames_;
+    engine_.RunFrame(kFrameSeconds);
+  }
+}
+
+// The slack keeps a duration that a float cannot hold exactly from costing a frame more.
+void HeadlessHost::Wait(double seconds) {
+  Step(static_cast<int>(std::ceil(seconds * kFramesPerSecond - 1e-3)));
+}
+
+void HeadlessHost::Press(Vec2 position) {
+  Input::Instance().QueuePointerDown(position);
+  Step();
+}
+
+void HeadlessHost::MovePointer(Vec2 position) {
+  Input::Instance().QueuePointerMove(position);
+  Step();
+}
+
+void HeadlessHost::Release(Vec2 position) {
+  Input::Instance().QueuePointerUp(position);
+  Step();
+}
+
+void HeadlessHost::Tap(Vec2 position) {
+  Press(position);
+  Release(position);
+}
+
+void HeadlessHost::SaveScreenshot(const std::filesystem::path& png) {
+  if (!WriteFile(png, Screen::Instance().Capture()->EncodePng())) {
+    throw std::runtime_error("cannot write " + png.string());
+  }
+}
+
+}  // namespace plinkora

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace plinkora {
+
+// Lets templates name the engine's own components; docs/templates.md lists them.
+void RegisterPlatformComponents();
+
+}  // namespace plinkora
