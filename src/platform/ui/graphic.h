@@ -39,7 +39,6 @@ class Graphic : public Component {
   // What the mesh shows unless it names another sprite; null is a plain colour.
   virtual const Sprite* MainSprite() const { return nullptr; }
 
-
   // For setters: stores a value that the mesh depends on, and tells whether it was a new one.
   template <class T>
   bool Change(T& member, T value) {
