@@ -53,8 +53,9 @@ class MultiMeter : public Behaviour {
   void Update() override;
 
   void FindParts();
+  void Halt();
   Task<> Sweep();
-  Task<> Slide(float distance, float seconds);
+  Task<> Slide(float x, float seconds);
   Task<> Swing(Action callback);
   Task<> Turn(float degrees, float seconds, Easing easing = Easing::Linear);
 
@@ -96,7 +97,7 @@ class Multi : public MultiMeter {
 
  private:
   Task<> DoRun(Action callback);
-  Tween Scroll(float distance, float seconds, float wrapEdge);
+  Tween Scroll(float rounds, float seconds, float wrapEdge);
   void ShiftCells(float distance, float wrapEdge);
 };
 

@@ -15,5 +15,10 @@ inline constexpr std::string_view kDailyGiftClaimed = "2048_daily_gift";
 inline constexpr std::string_view kShowGiftTimes = "showGiftTimes";
 // 1 is sound off.
 inline constexpr std::string_view kMuted = "music";
+inline constexpr std::string_view kSavedGame = "localData_2048";
+// The highest cube level ever made.
+inline constexpr std::string_view kMaxValueRecord = "maxValueRecord_2048";
+// 1 is fast.
+inline constexpr std::string_view kGameSpeed = "2048_speed";
 
 }  // namespace plinkora::game::keys

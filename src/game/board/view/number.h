@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "game/board/rules/cube_message.h"
@@ -58,7 +59,7 @@ class Number : public Behaviour {
   void Awake() override { FindParts(); }
   void FindParts();
   void DrawFace(const CubeMessage& record);
-  Node& ShowBadge(CubeRewardKind kind);
+  Node& ShowBadge(size_t index);
   void RewardScaleEffect();
 
   void ComposeEnd();
