@@ -1,5 +1,19 @@
 #include "game/components.h"
 
+#include "game/board/effects/bollon.h"
+#include "game/board/effects/click_button_scale.h"
+#include "game/board/effects/coin_explode.h"
+#include "game/board/effects/combine_effect.h"
+#include "game/board/effects/fly_coin.h"
+#include "game/board/effects/hud.h"
+#include "game/board/effects/multi.h"
+#include "game/board/effects/single_skeleton.h"
+#include "game/board/rules/number_ctr.h"
+#include "game/board/view/next_number_pop.h"
+#include "game/board/view/number.h"
+#include "game/board/view/number_board_pop.h"
+#include "game/board/view/skill_bar.h"
+#include "game/board/view/touch_ctr.h"
 #include "game/screens/main/main_pop.h"
 #include "game/screens/registry/ui_ctr.h"
 #include "platform/scene/component_registry.h"
@@ -8,7 +22,23 @@ namespace plinkora::game {
 
 void RegisterComponents() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
+  registry.Add<Bollon>("Bollon");
+  registry.Add<ClickButtonScale>("ClickButtonScale");
+  registry.Add<CoinExplode>("CoinExplode");
+  registry.Add<CombineEffect>("CombineEffect");
+  registry.Add<FlyCoin>("FlyCoin");
+  registry.Add<HUD>("HUD");
   registry.Add<MainPop>("MainPop");
+  registry.Add<Multi>("Multi");
+  registry.Add<MultiReel>("MultiReel");
+  registry.Add<NextNumberPop>("NextNumberPop");
+  registry.Add<Number>("Number");
+  registry.Add<NumberBoardPop>("NumberBoardPop");
+  registry.Add<NumberCtr>("NumberCtr");
+  registry.Add<NumberReel>("NumberReel");
+  registry.Add<SingleSkeleton>("SingleSkeleton");
+  registry.Add<SkillBar>("SkillBar");
+  registry.Add<TouchCtr>("TouchCtr");
   registry.Add<UICtr>("UICtr");
 }
 

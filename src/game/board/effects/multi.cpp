@@ -157,7 +157,8 @@ Task<> MultiMeter::Swing(Action callback) {
   }
 
   const int cellsToGo = fromRight ? kCellCount - 1 - aimIndex_ : aimIndex_ + 1;
-  turn = Turn(aimRotation_, (seconds + 0.1f) * static_cast<float>(cellsToGo) / 2.f, Easing::OutCubic);
+  turn =
+      Turn(aimRotation_, (seconds + 0.1f) * static_cast<float>(cellsToGo) / 2.f, Easing::OutCubic);
   co_await turn;
   if (callback) callback();
 }
@@ -214,7 +215,7 @@ Tween Multi::Scroll(float rounds, float seconds, float wrapEdge) {
   return Tween::Value(*this, 0.f, distance, seconds,
                       [this, wrapEdge, moved = 0.f](float travelled) mutable {
                         ShiftCells(travelled - moved, wrapEdge);
- moved = travelled;
+                        moved = travelled;
                       });
 }
 
