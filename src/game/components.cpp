@@ -14,8 +14,19 @@
 #include "game/board/view/number_board_pop.h"
 #include "game/board/view/skill_bar.h"
 #include "game/board/view/touch_ctr.h"
+#include "game/screens/ads/normal_ad_pop.h"
+#include "game/screens/main/grade_pop.h"
+#include "game/screens/main/loading_pop.h"
 #include "game/screens/main/main_pop.h"
+#include "game/screens/main/market_pop.h"
+#include "game/screens/main/record_pop.h"
+#include "game/screens/main/rule_pop.h"
 #include "game/screens/registry/ui_ctr.h"
+#include "game/screens/rewards/continue_pop.h"
+#include "game/screens/rewards/first_reward_pop.h"
+#include "game/screens/rewards/random_pop.h"
+#include "game/screens/rewards/result_pop.h"
+#include "game/screens/rewards/utils_pop.h"
 #include "platform/scene/component_registry.h"
 
 namespace plinkora::game {
@@ -26,20 +37,31 @@ void RegisterComponents() {
   registry.Add<ClickButtonScale>("ClickButtonScale");
   registry.Add<CoinExplode>("CoinExplode");
   registry.Add<CombineEffect>("CombineEffect");
+  registry.Add<ContinuePop>("ContinuePop");
+  registry.Add<FirstRewardPop>("FirstRewardPop");
   registry.Add<FlyCoin>("FlyCoin");
+  registry.Add<GradePop>("GradePop");
   registry.Add<HUD>("HUD");
+  registry.Add<LoadingPop>("LoadingPop");
   registry.Add<MainPop>("MainPop");
+  registry.Add<MarketPop>("MarketPop");
   registry.Add<Multi>("Multi");
   registry.Add<MultiReel>("MultiReel");
   registry.Add<NextNumberPop>("NextNumberPop");
+  registry.Add<NormalADPop>("NormalADPop");
   registry.Add<Number>("Number");
   registry.Add<NumberBoardPop>("NumberBoardPop");
   registry.Add<NumberCtr>("NumberCtr");
   registry.Add<NumberReel>("NumberReel");
+  registry.Add<RandomPop>("RandomPop");
+  registry.Add<RecordPop>("RecordPop");
+  registry.Add<ResultPop>("ResultPop");
+  registry.Add<RulePop>("RulePop");
   registry.Add<SingleSkeleton>("SingleSkeleton");
   registry.Add<SkillBar>("SkillBar");
   registry.Add<TouchCtr>("TouchCtr");
   registry.Add<UICtr>("UICtr");
+  registry.Add<UtilsPop>("UtilsPop");
 }
 
 }  // namespace plinkora::game

@@ -13,7 +13,6 @@ class Text;
 namespace plinkora::game {
 
 class Bollon;
-class FlyCoin;
 
 // The screen around the board: the balances, the player's name, and the buttons that lead to every
 // other screen. Organic players see nothing that has to do with cash.
@@ -57,7 +56,8 @@ class MainPop : public PopUpBase {
   // Flies coins from the middle of the screen into the coin icon.
   Task<> ShowGetSpinReward(int count);
 
-  void InvokeShowBall();
+  // The seconds until the next balloon is due. Nothing is scheduled with them.
+  int InvokeShowBall() const;
   void ShowCoinBall();
   void ShowBallCoinPanelEnd(bool taken);
 
@@ -65,23 +65,24 @@ class MainPop : public PopUpBase {
   void InitPanelComponents() override;
   void InitEventListener() override;
 
-  void ShowSettingPanel();
-  void ShowRecordPanel();
-  void OnClickCoin();
-  void OnClickDollar();
-  void ShowDailyGiftPanel();
-  void ShowFacePanel();
-  void ShowMissionPanel();
-  void ShowRankPanel();
-  void ShowInKindPanel();
+  static void ShowSettingPanel();
+  static void ShowRecordPanel();
+  static void OnClickCoin();
+  static void OnClickDollar();
+  static void ShowDailyGiftPanel();
+  static void ShowFacePanel();
+  static void ShowMissionPanel();
+  static void ShowRankPanel();
+  static void ShowInKindPanel();
   void OnClickChangeName();
   void ChangeNameEnd();
 
   void CheckLang();
   void ShowGiftBtnTime();
-  void ShowAmazonEffectEnd();
-  void EffectCallBack(FlyCoin& arrived);
-  FlyCoin& TakeFlyingCoin();
+  void SetBurstShown(bool shown);
+  void ShowAmazonEffectEnd() { SetBurstShown(false); }
+  void EffectCallBack(Node& arrived);
+  Node& TakeFlyingCoin();
 
   Node* topbar = nullptr;
   Node* bottomBar = nullptr;
@@ -100,8 +101,9 @@ class MainPop : public PopUpBase {
   Node* giftBtn = nullptr;
   Node* inKindBtn = nullptr;
   Node* dollarEffect = nullptr;
-  std::queue<Handle<FlyCoin>> coinQueue;
+  std::queue<Handle<Node>> coinQueue;
   Tween coinIconTweener;
+  Vec2 coinEffectHome_;
   // The next-day gift's countdown has ended in this run.
   bool canGetDailyGift = false;
   Routines requests_;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/board/player/skill_kind.h"
+#include "game/screens/registry/pop_up_base.h"
+
+namespace plinkora::game {
+
+// Sells single uses of the skills for coins.
+class MarketPop : public PopUpBase {
+ public:
+  std::string_view PopName() const override { return "MarketPop"; }
+  GamePanel PopType() const override { return GamePanel::MarketPop; }
+  bool PlayOpenEffect() const override { return true; }
+  bool NeedShowMask() const override { return true; }
+  PopupOpenEffect OpenEffectType() const override { return PopupOpenEffect::StretchIn; }
+
+  using PopUpBase::Show;
+  void Show() override;
+
+  void BuyHammer() { Buy(SkillKind::Hammer); }
+  void BuyRefresh() { Buy(SkillKind::Refresh); }
+  void BuyWild() { Buy(SkillKind::Wild); }
+
+ private:
+  void InitPanelComponents() override;
+  void InitEventListener() override;
+
+  void InitPanel();
+  void Buy(SkillKind skill);
+};
+
+}  // namespace plinkora::game

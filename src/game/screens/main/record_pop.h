@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/screens/registry/pop_up_base.h"
+
+namespace plinkora::game {
+
+// The player's best score, highest cube and longest combo.
+class RecordPop : public PopUpBase {
+ public:
+  std::string_view PopName() const override { return "RecordPop"; }
+  GamePanel PopType() const override { return GamePanel::RecordPop; }
+  bool PlayOpenEffect() const override { return true; }
+  bool NeedShowMask() const override { return true; }
+  PopupOpenEffect OpenEffectType() const override { return PopupOpenEffect::StretchIn; }
+
+  using PopUpBase::Show;
+  void Show() override;
+
+ private:
+  void InitPanelComponents() override;
+  void InitEventListener() override;
+
+  void InitPanel();
+};
+
+}  // namespace plinkora::game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/board/player/skill_kind.h"
+#include "game/board/rules/cube_message.h"
+
+namespace plinkora {
+class Node;
+}
+
+// What the popups that hand out prizes have in common.
+namespace plinkora::game {
+
+// Cents as play money of the player's region, with its currency symbol.
+std::string CashText(int cents);
+// The product, held within what a balance can be.
+int MultiplyAmount(int amount, int multiple);
+
+// Pays play money. Any amount above 0 counts as a cash reward, and those raise the cap on later
+// ones.
+void PayCashReward(int cents);
+// Adds uses of a skill and shows the new count on the board.
+void PaySkill(SkillKind skill, int uses);
+
+// What templates call the child that stands for a skill.
+std::string_view SkillNodeName(SkillKind skill);
+// Of the three skills' children of `icons`, shows only this one's.
+void ShowSkillIcon(const Node& icons, SkillKind skill);
+
+// The highest cube the player has ever made; before the first merge it reads "0".
+CubeMessage RecordCube();
+
+// A queued popup has closed: the next one may open, or the board goes on.
+void ResumeRewardQueue();
+
+}  // namespace plinkora::game
