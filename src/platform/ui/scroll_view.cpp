@@ -98,7 +98,9 @@ void ScrollView::DeclareFields(Fields& fields) {
 }
 
 void ScrollView::Awake() {
-  if (auto* graphic = node().GetComponent<Graphic>()) graphic->SetRaycastTarget(true);
+  // A drag may begin in the gaps between the rows too.
+  auto* graphic = node().GetComponent<Graphic>();
+  (graphic ? *graphic : node().AddComponent<HitArea>()).SetRaycastTarget(true);
   if (content_) lastPosition_ = content_->anchoredPosition();
 }
 

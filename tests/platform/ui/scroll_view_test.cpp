@@ -14,7 +14,8 @@ class ScrollViewTest : public test::EngineTest {
     view_ = &Build(R"({"name": "Root", "components": {"Canvas": {}}, "children": [
       {"name": "View", "size": 400, "components": {"ScrollView": {"content": "Content"}},
        "children": [{"name": "Content", "anchor": "top", "pivot": [0.5, 1], "size": [400, 2400]}]}
-    ]})").At<ScrollView>("View");
+    ]})")
+                 .At<ScrollView>("View");
     Step();
   }
 
