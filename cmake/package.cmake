@@ -25,3 +25,13 @@ add_dependencies(plinkora_package plinkora_sounds)
 
 find_file(FONT_Fallback DroidSansFallbackFull.ttf PATHS /usr/share/fonts/truetype/droid REQUIRED)
 configure_file(${FONT_Fallback} ${PACKAGE_DIR}/fonts/Fallback.otf COPYONLY)
+
+file(GLOB_RECURSE tables CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/tables/*)
+add_custom_command(OUTPUT ${PACKAGE_DIR}/texts/data/4096.json
+  COMMAND ${CMAKE_COMMAND} -DTABLES=${PROJECT_SOURCE_DIR}/assets/tables
+          -DOUTPUT=${PACKAGE_DIR}/texts/data -P ${PROJECT_SOURCE_DIR}/cmake/pack_tables.cmake
+  DEPENDS ${tables} ${PROJECT_SOURCE_DIR}/cmake/pack_tables.cmake
+  COMMENT "Packing the tables"
+  VERBATIM)
+add_custom_target(plinkora_tables DEPENDS ${PACKAGE_DIR}/texts/data/4096.json)
+add_dependencies(plinkora_package plinkora_tables)

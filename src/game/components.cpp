@@ -9,6 +9,11 @@
 #include "game/board/effects/multi.h"
 #include "game/board/effects/single_skeleton.h"
 #include "game/board/rules/number_ctr.h"
+#include "game/board/shell/behaviour_tools.h"
+#include "game/board/shell/game_ctr.h"
+#include "game/board/shell/game_editor.h"
+#include "game/board/shell/sound_ctr.h"
+#include "game/board/shell/tip_ctr.h"
 #include "game/board/view/next_number_pop.h"
 #include "game/board/view/number.h"
 #include "game/board/view/number_board_pop.h"
@@ -33,6 +38,7 @@ namespace plinkora::game {
 
 void RegisterComponents() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
+  registry.Add<BehaviourTools>("BehaviourTools");
   registry.Add<Bollon>("Bollon");
   registry.Add<ClickButtonScale>("ClickButtonScale");
   registry.Add<CoinExplode>("CoinExplode");
@@ -40,6 +46,9 @@ void RegisterComponents() {
   registry.Add<ContinuePop>("ContinuePop");
   registry.Add<FirstRewardPop>("FirstRewardPop");
   registry.Add<FlyCoin>("FlyCoin");
+  registry.Add<GameCtr>("GameCtr");
+  registry.Add<GameEditor>("GameEditor");
+  registry.Add<GameTips>("GameTips");
   registry.Add<GradePop>("GradePop");
   registry.Add<HUD>("HUD");
   registry.Add<LoadingPop>("LoadingPop");
@@ -59,6 +68,7 @@ void RegisterComponents() {
   registry.Add<RulePop>("RulePop");
   registry.Add<SingleSkeleton>("SingleSkeleton");
   registry.Add<SkillBar>("SkillBar");
+  registry.Add<SoundCtr>("SoundCtr");
   registry.Add<TouchCtr>("TouchCtr");
   registry.Add<UICtr>("UICtr");
   registry.Add<UtilsPop>("UtilsPop");

@@ -15,12 +15,11 @@ struct Yielder {
 using YielderRef = std::shared_ptr<const Yielder>;
 
 // Keeps one Yielder for each distinct delay.
-//
-//   auto pause = Yielders::Instance().GetWaitForSeconds(0.05f)->Begin();
-//   co_await pause;
 class Yielders {
  public:
   static Yielders& Instance();
+  // Begins the shared wait of that many seconds.
+  static Task<> Pause(float seconds) { return Instance().GetWaitForSeconds(seconds)->Begin(); }
 
   YielderRef GetWaitForSeconds(float seconds);
   YielderRef EndOfFrame();

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/event.h"
+
 namespace plinkora::game {
 
 enum class InKindState { Choosing = 0, Waiting = 1, Delivering = 2 };
@@ -58,6 +60,10 @@ class InKindCtr : public InKindTables {
   int ChooseWaitTime = 0;
   int CurrentStepTime = 0;
   int StepIndex = 0;
+
+  // For the progress popup, and raised only while it is open: a stage has begun; a second passed.
+  Event<> onStepStarted;
+  Event<> onTick;
 
  private:
   bool HasNextStep() const;

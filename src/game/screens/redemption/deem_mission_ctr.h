@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/event.h"
+
 namespace plinkora::game {
 
 // What a mission counts. The tables may hold other codes; those count nothing.
@@ -38,7 +40,7 @@ struct SingleMission {
   bool IsComplete = false;
 };
 
-// The missions, by id. The lists are equally long and not empty.
+// The missions, by id. There is one for each target in MissionCount, and at least one.
 struct MissionTables {
   std::vector<int> MissionTypes;
   std::vector<int> MissionCount;
@@ -78,8 +80,12 @@ class DeemMissionCtr : public MissionTables {
   bool IsShowGuide = false;
   int CompleteCount = 0;
 
+  // Raised when the next mission has become the current one; the mission popup redraws on it.
+  Event<> onMissionAdvanced;
+
  private:
   void LoadCurrentMission();
+  void SetStarted(bool started);
   const SingleMission& Mission();
   bool IsOnLastMission();
 };

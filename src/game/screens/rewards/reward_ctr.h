@@ -114,6 +114,7 @@ class RewardCtr : public RewardTables {
   int rightNumberRateAdd = 0;
 
  private:
+  CubeRewardKind DrawPrizeKind(bool organic) const;
   std::optional<size_t> FirstTimeTier() const;
   std::optional<size_t> ResultTier() const;
   int CashAt(int rate) const;
