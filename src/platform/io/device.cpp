@@ -1,12 +1,14 @@
 #include "platform/io/device.h"
 
 #include <array>
+#include <clocale>
 #include <cstdlib>
 #include <string_view>
 #include <tuple>
 #include <utility>
 
 #include <fmt/format.h>
+#include <langinfo.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -69,6 +71,16 @@ std::string LanguageName(std::string_view code) {
   return "Unknown";
 }
 
+// The system knows the names of the locales it has installed; for any other, the code must do.
+std::string RegionName(const std::string& language, const std::string& region) {
+  const std::string name = language + "_" + region + ".UTF-8";
+  const locale_t locale = newlocale(LC_IDENTIFICATION_MASK, name.c_str(), nullptr);
+  if (locale == nullptr) return region == "US" ? "United States" : region;
+  std::string territory = nl_langinfo_l(_NL_IDENTIFICATION_TERRITORY, locale);
+  freelocale(locale);
+  return territory;
+}
+
 std::string TimeZone() {
   if (std::string chosen = Environment("TZ"); !chosen.empty()) return chosen;
   std::error_code ignored;
@@ -90,6 +102,8 @@ Device Device::Detect(const fs::path& dataDir, const fs::path& packageDir) {
       .packageDir = packageDir,
       .streamingAssetsDir = packageDir / "streaming",
       .id = LoadOrMakeId(dataDir / "device-id"),
+      .name = system.nodename,
+      .type = "Desktop",
       .model = std::string(Trim(product)),
       .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
       .processorType = system.machine,
@@ -97,6 +111,7 @@ Device Device::Detect(const fs::path& dataDir, const fs::path& packageDir) {
       .language = language,
       .region = region,
       .languageName = LanguageName(language),
+      .regionName = RegionName(language, region),
       .timeZone = TimeZone(),
   };
 }

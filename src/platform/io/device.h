@@ -25,15 +25,20 @@ struct Device {
 
   // The same for as long as the data folder lives.
   std::string id;
+  // What its user calls it.
+  std::string name;
+  // "Handheld", "Console", "Desktop" or "Unknown".
+  std::string type;
   std::string model;
   std::string operatingSystem;
   std::string processorType;
   int memoryMegabytes = 0;
   std::string graphicsDevice;
-  // As in "en", "US" and "English".
+  // As in "en", "US", "English" and "United States".
   std::string language;
   std::string region;
   std::string languageName;
+  std::string regionName;
   // As in "Europe/Lisbon".
   std::string timeZone;
   Reachability reachability = Reachability::LocalNetwork;
