@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/host/drawing/draw_list_builder.h"
+#include "platform/host/drawing/software_painter.h"
 #include "platform/io/files.h"
 #include "platform/io/web_request.h"
 #include "platform/ui/input.h"
@@ -11,8 +13,19 @@
 
 namespace plinkora {
 
+// Holds no pixels until the first picture is taken.
+struct HeadlessHost::Camera {
+  DrawListBuilder builder;
+  SoftwarePainter painter;
+};
+
 HeadlessHost::HeadlessHost(EngineOptions options, int64_t startUtcMillis)
-    : startUtcMillis_(startUtcMillis), engine_(WithSteppedClock(std::move(options))) {}
+    : startUtcMillis_(startUtcMillis),
+      camera_(std::make_unique<Camera>()),
+      engine_(WithSteppedClock(std::move(options))) {
+  Screen::Instance().SetCapturer(
+      [this] { return camera_->painter.Paint(camera_->builder.Build()); });
+}
 
 HeadlessHost::~HeadlessHost() = default;
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "platform/core/geometry.h"
 #include "platform/host/engine.h"
@@ -36,11 +37,14 @@ class HeadlessHost {
   void SaveScreenshot(const std::filesystem::path& png);
 
  private:
+  struct Camera;
+
   EngineOptions WithSteppedClock(EngineOptions options) const;
 
   // Worker threads read the wall clock too.
   std::atomic<int64_t> startUtcMillis_;
   std::atomic<int64_t> frames_ = 0;
+  std::unique_ptr<Camera> camera_;
   Engine engine_;
 };
 

@@ -62,17 +62,17 @@ bool Fatten(GlyphPtr& glyph, float pixels) {
   return Replace(glyph, [made](FT_Glyph* out) { return FT_Glyph_StrokeBorder(out, made, 0, 0); });
 }
 
+// A clear pixel all around keeps the edges smooth when the glyph is turned or stretched.
 std::optional<GlyphImage> ToImage(const FT_BitmapGlyphRec& rendered) {
   const FT_Bitmap& bitmap = rendered.bitmap;
-  if (bitmap.width == 0 || bitmap.rows == 0) return std::nullopt;
-  GlyphImage image{Texture(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)),
-                   rendered.left, rendered.top};
-  uint8_t* out = image.pixels.bytes().data();
-  for (unsigned y = 0; y < bitmap.rows; ++y) {
-    const uint8_t* coverage = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
-    for (unsigned x = 0; x < bitmap.width; ++x, out += Texture::kBytesPerPixel) {
-      out[0] = out[1] = out[2] = 255;
-      out[3] = coverage[x];
+  const auto width = static_cast<int>(bitmap.width);
+  const auto height = static_cast<int>(bitmap.rows);
+  if (width == 0 || height == 0) return std::nullopt;
+  GlyphImage image{Texture(width + 2, height + 2), rendered.left - 1, rendered.top + 1};
+  for (int row = 0; row < height; ++row) {
+    const uint8_t* coverage = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
+    for (int x = 0; x < width; ++x) {
+      image.pixels.SetPixel(x + 1, height - row, Color::FromBytes(255, 255, 255, coverage[x]));
     }
   }
   return image;

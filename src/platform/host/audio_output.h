@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <future>
+#include <map>
+#include <memory>
+
+#include "platform/media/audio_source.h"
+
+struct Mix_Chunk;
+
+namespace plinkora {
+
+// Makes the scene's audio sources heard. It follows their state and never changes it, so with no
+// device the game plays on the same, in silence.
+class AudioOutput {
+ public:
+  AudioOutput() = default;
+  ~AudioOutput();
+  AudioOutput(const AudioOutput&) = delete;
+  AudioOutput& operator=(const AudioOutput&) = delete;
+
+  // Finding a device can take a good part of a second, so it is done on another thread.
+  void BeginOpening();
+  // After each frame, and when the app pauses. While `suspended` every sound holds its place.
+  void Update(bool suspended);
+  // The sounds that the device is playing now.
+  int AudibleCount() const;
+
+ private:
+  static constexpr int kChannels = 32;
+
+  struct Channel {
+    Handle<AudioSource> source;
+    uint64_t playCount = 0;
+    bool loops = false;
+  };
+
+  bool IsOpen();
+  void Follow(int channel, bool suspended);
+  void Start(AudioSource& source);
+  Mix_Chunk* SamplesOf(const AudioClipRef& clip);
+
+  std::future<bool> opening_;
+  bool open_ = false;
+  std::array<Channel, kChannels> channels_;
+  std::map<std::weak_ptr<const AudioClip>, std::shared_ptr<Mix_Chunk>, std::owner_less<>> samples_;
+};
+
+}  // namespace plinkora

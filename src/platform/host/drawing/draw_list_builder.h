@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/host/drawing/atlas.h"
+#include "platform/host/drawing/draw_list.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/mesh.h"
+
+namespace plinkora {
+
+// Turns the scene into a draw list. It needs no window and no graphics device.
+//
+// Sprites and glyphs are rasterised for the screen's scale, whatever their node's: a tween only
+// stretches them. A graphic at rest is moved onto the pixel grid, so that it is shown texel for
+// pixel. All share one atlas, so only a mask or a large texture starts another batch.
+class DrawListBuilder {
+ public:
+  // Valid until the next call.
+  const DrawList& Build();
+
+ private:
+  // How one graphic gets onto the screen.
+  struct Pass {
+    // Moves a point of the graphic to the nearest whole number of pixels from the anchor.
+    Vec2 Snap(Vec2 point) const;
+    // The map that puts the anchor on a corner of the pixel grid, if the graphic is at rest.
+    Affine AnchoredToPixels() const;
+
+    Affine toPixels;
+    float pixelsPerUnit = 1.f;
+    // Neither turned nor scaled.
+    bool atRest = false;
+    Vec2 anchor;
+    float grey = 0.f;
+    std::optional<PixelRect> clip;
+  };
+  // One of the copies in which glyphs are drawn: their shadow, their outline or themselves.
+  struct GlyphLayer {
+    Vec2 offset;
+    float outline = 0.f;
+    std::optional<Color> color;
+  };
+
+  void FitAtlasToScreen();
+  void Repack();
+  void AddScene();
+  void AddGraphic(const PlacedGraphic& placed);
+  void AddTriangles(const Mesh& mesh, Pass pass);
+  void AddPart(const MeshPart& part, std::span<const Vertex> vertices, std::span<const int> indices,
+               const Pass& pass, bool snap);
+  void AddGlyphs(const Mesh& mesh, Pass pass);
+  void AddGlyphLayer(const Mesh& mesh, const Pass& pass, const GlyphLayer& layer);
+  Rect UvOf(const PixelRect& region) const;
+  // Adds indices, counted from `base`, for the vertices that the caller appends next.
+  void BeginTriangles(const TextureRef& texture, const Pass& pass, size_t vertexCount,
+                      std::span<const int> indices, int base);
+
+  Atlas atlas_;
+  float atlasScale_ = 0.f;
+  bool atlasIsCrowded_ = false;
+  Affine worldToPixels_;
+  std::vector<PlacedGraphic> graphics_;
+  DrawList list_;
+};
+
+}  // namespace plinkora
