@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/engine_owned.h"
+#include "platform/plugins/ad_mediation_stand_in.h"
 #include "platform/plugins/attribution_stand_in.h"
 #include "platform/plugins/crash_reports_stand_in.h"
 #include "platform/plugins/java_bridge_stand_in.h"
@@ -12,6 +13,7 @@
 namespace plinkora {
 
 void InstallStandIns() {
+  InstallEngineOwned<AdMediation>(std::make_unique<AdMediationStandIn>());
   InstallEngineOwned<AttributionPlugin>(std::make_unique<AttributionStandIn>());
   InstallEngineOwned<CrashReportPlugin>(std::make_unique<CrashReportStandIn>());
   InstallEngineOwned<JavaBridge>(std::make_unique<JavaBridgeStandIn>());
