@@ -15,7 +15,6 @@ namespace plinkora {
 namespace {
 
 constexpr float kRewardedSeconds = 2.f;
-constexpr size_t kCallsKept = 200;
 constexpr const char* kNetworkName = "stand-in";
 
 const char* NameOf(AdMediation::Format format) {
@@ -37,19 +36,19 @@ AdMediationStandIn::AdMediationStandIn()
     : mode(static_cast<Mode>(
           AppSettings::Instance().GetChoice("standIns.ads", {"fill", "no-fill", "fail-show"}))) {}
 
-void AdMediationStandIn::SetSdkKey(const std::string& /*key*/) { Record("SetSdkKey"); }
+void AdMediationStandIn::SetSdkKey(const std::string& /*key*/) { calls_.Add("SetSdkKey"); }
 
 void AdMediationStandIn::SetVerboseLogging(bool verbose) {
-  Record(fmt::format("SetVerboseLogging {}", verbose));
+  calls_.Add(fmt::format("SetVerboseLogging {}", verbose));
 }
 
 void AdMediationStandIn::Initialize() {
-  Record("Initialize");
+  calls_.Add("Initialize");
   Scheduler::Instance().Post(*this, [this] { onInitialized.Raise(); });
 }
 
 void AdMediationStandIn::Load(Format format, const std::string& unitId) {
-  Record(fmt::format("Load {} {}", NameOf(format), unitId));
+  calls_.Add(fmt::format("Load {} {}", NameOf(format), unitId));
   const Unit unit(format, unitId);
   if (!loading_.insert(unit).second) return;
   Scheduler::Instance().Post(*this, [this, unit] { FinishLoad(unit); });
@@ -73,7 +72,7 @@ bool AdMediationStandIn::IsReady(Format format, const std::string& unitId) const
 
 void AdMediationStandIn::Show(Format format, const std::string& unitId,
                               const std::string& placement) {
-  Record(fmt::format("Show {} {} {}", NameOf(format), unitId, placement));
+  calls_.Add(fmt::format("Show {} {} {}", NameOf(format), unitId, placement));
   const Ad ad{.unitId = unitId, .placement = placement, .networkName = kNetworkName};
   const bool wasReady = ready_.erase({format, unitId}) > 0;
   if (wasReady && !card_ && mode != Mode::FailShow) return OpenCard(format, ad);
@@ -104,17 +103,12 @@ void AdMediationStandIn::OpenCard(Format format, const Ad& ad) {
 
 // Nothing in the game makes room for a banner, so the stand-in loads one and draws nothing.
 void AdMediationStandIn::CreateBanner(const std::string& unitId, Position position) {
-  Record(fmt::format("CreateBanner {} {}", unitId, static_cast<int>(position)));
+  calls_.Add(fmt::format("CreateBanner {} {}", unitId, static_cast<int>(position)));
   Load(Format::Banner, unitId);
 }
 
 void AdMediationStandIn::RaiseLater(const Event<const Ad&>& notification, const Ad& ad) {
   Scheduler::Instance().Post(*this, [&notification, ad] { notification.Raise(ad); });
-}
-
-void AdMediationStandIn::Record(std::string call) {
-  if (calls.size() == kCallsKept) calls.erase(calls.begin());
-  calls.push_back(std::move(call));
 }
 
 }  // namespace plinkora

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <set>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/core/routines.h"
 #include "platform/plugins/ad_mediation.h"
+#include "platform/plugins/call_record.h"
 #include "platform/scene/node.h"
 
 namespace plinkora {
@@ -28,18 +29,19 @@ class AdMediationStandIn final : public AdMediation, public Owner {
   void Show(Format format, const std::string& unitId, const std::string& placement) override;
   void CreateBanner(const std::string& unitId, Position position) override;
 
+  // As in "Show rewarded <unit> <placement>".
+  const std::deque<std::string>& calls() const { return calls_.all(); }
+
   Mode mode;
-  // The latest calls, oldest first, like "Show rewarded <unit> <placement>".
-  std::vector<std::string> calls;
 
  private:
   using Unit = std::pair<Format, std::string>;
 
-  void Record(std::string call);
   void FinishLoad(const Unit& unit);
   void OpenCard(Format format, const Ad& ad);
   void RaiseLater(const Event<const Ad&>& notification, const Ad& ad);
 
+  CallRecord<std::string> calls_;
   std::set<Unit> loading_;
   std::set<Unit> ready_;
   Handle<Node> card_;
