@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/senbrel_base.h"
+#include "common/services/senbrel_base.h"
 #include "platform/core/engine_owned.h"
 
 namespace plinkora::game {
