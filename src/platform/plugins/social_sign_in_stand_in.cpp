@@ -21,7 +21,7 @@ std::string SocialSignInStandIn::GraphApiVersion() const {
 
 void SocialSignInStandIn::Init(const Owner& owner, Action onComplete,
                                std::function<void(bool)> /*onVisibilityChanged*/) {
-  calls_.emplace_back("Init");
+  calls_.Add("Init");
   Scheduler::Instance().Post(owner, [this, onComplete = std::move(onComplete)] {
     initialized_ = true;
     onComplete();
@@ -31,7 +31,7 @@ void SocialSignInStandIn::Init(const Owner& owner, Action onComplete,
 void SocialSignInStandIn::LogInWithReadPermissions(const Owner& owner,
                                                    std::vector<std::string> permissions,
                                                    LoginCallback onResult) {
-  calls_.push_back(fmt::format("LogIn {}", fmt::join(permissions, ",")));
+  calls_.Add(fmt::format("LogIn {}", fmt::join(permissions, ",")));
   Scheduler::Instance().Post(owner, [this, onResult = std::move(onResult)] {
     loggedIn_ = !cancelsLogin;
     SocialLoginResult result;
@@ -47,7 +47,7 @@ std::optional<std::string> SocialSignInStandIn::CurrentAccessToken() const {
 }
 
 void SocialSignInStandIn::GraphGet(const Owner& owner, std::string path, GraphCallback onAnswer) {
-  calls_.push_back("GraphGet " + path);
+  calls_.Add("GraphGet " + path);
   Scheduler::Instance().Post(owner, [this, onAnswer = std::move(onAnswer)] {
     onAnswer(loggedIn_ ? profile : std::nullopt);
   });

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/plugins/call_record.h"
 #include "platform/plugins/social_sign_in.h"
 
 namespace plinkora {
@@ -18,7 +20,7 @@ class SocialSignInStandIn final : public SocialSignIn {
   void Init(const Owner& owner, Action onComplete,
             std::function<void(bool)> onVisibilityChanged) override;
   bool IsInitialized() const override { return initialized_; }
-  void ActivateApp() override { calls_.emplace_back("ActivateApp"); }
+  void ActivateApp() override { calls_.Add("ActivateApp"); }
   void LogInWithReadPermissions(const Owner& owner, std::vector<std::string> permissions,
                                 LoginCallback onResult) override;
   bool IsLoggedIn() const override { return loggedIn_; }
@@ -26,7 +28,7 @@ class SocialSignInStandIn final : public SocialSignIn {
   void GraphGet(const Owner& owner, std::string path, GraphCallback onAnswer) override;
 
   // Each call's name, followed by its permissions or its path.
-  const std::vector<std::string>& calls() const { return calls_; }
+  const std::deque<std::string>& calls() const { return calls_.all(); }
 
   // What the player does at the next login, and what the graph answers.
   bool cancelsLogin = false;
@@ -35,7 +37,7 @@ class SocialSignInStandIn final : public SocialSignIn {
  private:
   bool initialized_ = false;
   bool loggedIn_ = false;
-  std::vector<std::string> calls_;
+  CallRecord<std::string> calls_;
 };
 
 }  // namespace plinkora

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/core/routines.h"
-
 namespace plinkora::game {
 
 // The running game's score and the player's records.
@@ -25,11 +23,6 @@ class ScoreCtr {
   int MaxCombo = 0;
   // The running game has reached or passed the best score.
   bool IsGetNewMaxScore = false;
-
- private:
-  Task<> MirrorMaxScore();
-
-  Routines routines_;
 };
 
 }  // namespace plinkora::game

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "game/board/shell/utils.h"
 #include "platform/scene/behaviour.h"
+
+namespace plinkora::backend {
+class Tavoro;
+struct TavoroCoreConfig;
+}  // namespace plinkora::backend
 
 namespace plinkora::game {
 
@@ -42,7 +49,8 @@ class GameCtr : public Behaviour {
 
  private:
   Task<> InitTavoroLogger();
-  void OnGetConfigurationSuccessed(bool banned);
+  void ConfigureClient(backend::Tavoro& client);
+  void OnGetConfigurationSuccessed(const backend::TavoroCoreConfig& config);
   static void OnTavoroInitialSuccessed(const std::string& accountId);
   static void SaveSpinRecoverData();
 
