@@ -32,7 +32,7 @@ void AddPart(Mesh& mesh, const RigPart& part, const Sprite& sprite, const Placed
   const Vec2 corner = -size * part.pivot;
   const Color color = part.color * tint;
   const size_t first = mesh.vertices().size();
-  mesh.UseSprite(&sprite);
+  mesh.UseSprite(&sprite, std::min(size.x / sprite.size().x, size.y / sprite.size().y));
   mesh.AddQuad(Rect::Between(corner, corner + size), color.WithAlpha(color.a * placed.alpha));
   for (Vertex& vertex : std::span(mesh.vertices()).subspan(first)) {
     vertex.position = placed.toNode.Apply(vertex.position);

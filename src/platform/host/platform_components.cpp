@@ -5,12 +5,14 @@
 #include "platform/scene/component_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/collider.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/sprite_renderer.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 
@@ -24,6 +26,7 @@ void RegisterPlatformComponents() {
   registry.Add<Canvas>("Canvas");
   registry.Add<CanvasScaler>("CanvasScaler");
   registry.Add<ClipPlayer>("ClipPlayer");
+  registry.Add<Collider>("Collider");
   registry.Add<ColumnLayout>("ColumnLayout");
   registry.Add<Dropdown>("Dropdown");
   registry.Add<GridLayout>("GridLayout");
@@ -36,6 +39,7 @@ void RegisterPlatformComponents() {
   registry.Add<ScrollView>("ScrollView");
   registry.Add<SizeFitter>("SizeFitter");
   registry.Add<Slider>("Slider");
+  registry.Add<SpriteRenderer>("SpriteRenderer");
   registry.Add<Text>("Text");
   registry.Add<Toggle>("Toggle");
 }

@@ -41,12 +41,17 @@ void Collect(const Node& node, Inherited state, std::vector<PlacedGraphic>& out)
       masks = true;
     }
   }
-  if (hidden || !state.underCanvas) out.resize(first);
+  const auto unseen = [&](const PlacedGraphic& each) {
+    return hidden || !(state.underCanvas || each.graphic->OwnSortingOrder());
+  };
+  out.erase(std::remove_if(out.begin() + static_cast<ptrdiff_t>(first), out.end(), unseen),
+            out.end());
   if (hidden) return;
   // Only now is the order known: the node's canvas may come after its graphic.
   for (size_t i = first; i < out.size(); ++i) {
     placement.graphic = out[i].graphic;
     out[i] = placement;
+    out[i].sortingOrder = placement.graphic->OwnSortingOrder().value_or(placement.sortingOrder);
   }
 
   if (masks) {

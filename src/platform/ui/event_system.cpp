@@ -6,6 +6,7 @@
 #include "platform/core/engine_owned.h"
 #include "platform/core/log.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/collider.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input.h"
 #include "platform/ui/screen.h"
@@ -119,11 +120,13 @@ void EventSystem::Press() {
   gesture_.pressed = FindReceiver<PressHandler>(event.hit);
   gesture_.clickable = FindReceiver<ClickHandler>(event.hit);
   gesture_.draggable = FindReceiver<DragHandler>(event.hit);
+  gesture_.collider = Collider::NearestAt(Screen::Instance().ScreenToWorld(event.position));
 
   if (focus_ && !(event.hit && event.hit->IsInside(focus_->node()))) {
     Guarded("focus change", [this] { SetFocus(nullptr); });
   }
   Send(gesture_.pressed, &PressHandler::OnPointerDown, event);
+  Send(gesture_.collider, &ColliderHandler::OnColliderDown, event);
 }
 
 void EventSystem::Move() {
@@ -151,6 +154,7 @@ void EventSystem::Release() {
   const Gesture gesture = std::exchange(gesture_, {});
 
   Send(gesture.pressed, &PressHandler::OnPointerUp, event);
+  Send(gesture.collider, &ColliderHandler::OnColliderUp, event);
   if (gesture.clickable.get() == FindReceiver<ClickHandler>(event.hit)) {
     Send(gesture.clickable, &ClickHandler::OnPointerClick, event);
   }

@@ -33,6 +33,7 @@ class EventSystem {
     Handle<Node> pressed;
     Handle<Node> clickable;
     Handle<Node> draggable;
+    Handle<Node> collider;
     bool dragging = false;
   };
 

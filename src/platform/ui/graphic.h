@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include "platform/core/color.h"
@@ -26,6 +27,9 @@ class Graphic : public Component {
 
   // The size that layouts give it when they may choose.
   virtual Vec2 PreferredSize() const { return {}; }
+
+  // A graphic with a sorting order of its own needs no canvas, and is ordered like one.
+  virtual std::optional<int> OwnSortingOrder() const { return std::nullopt; }
 
   // Rebuilt here when it is dirty or the rectangle has changed.
   const Mesh& mesh();
