@@ -24,7 +24,7 @@ HeadlessHost::HeadlessHost(EngineOptions options, int64_t startUtcMillis)
       camera_(std::make_unique<Camera>()),
       engine_(WithSteppedClock(std::move(options))) {
   Screen::Instance().SetCapturer(
-      [this] { return camera_->painter.Paint(camera_->builder.Build()); });
+      [this] { return camera_->painter.Paint(camera_->builder.BuildStill()); });
 }
 
 HeadlessHost::~HeadlessHost() = default;

@@ -50,7 +50,7 @@ class WindowHost::Loop {
       window_.SetIcon(*icon);
     }
     Screen::Instance().SetCapturer([this] {
-      painter_.Paint(builder_.Build());
+      painter_.Paint(builder_.BuildStill());
       return painter_.ReadPixels();
     });
   }
@@ -127,8 +127,8 @@ class WindowHost::Loop {
   }
 
   void DrawIfStale() {
-    if (drawnRevision_ == World::Instance().revision()) return;
-    const DrawList& list = builder_.Build();
+    if (drawnRevision_ == World::Instance().revision() && !builder_.unsettled()) return;
+    const DrawList& list = builder_.BuildFrame();
     painter_.Paint(list);
     painter_.Present();
     drawnRevision_ = World::Instance().revision();

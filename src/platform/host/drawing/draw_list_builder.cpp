@@ -73,8 +73,8 @@ bool IsDrawnAlone(const Sprite& sprite, float grey) {
          LongestSide(sprite) > (grey > 0.f ? kMaxGreyTextureSide : kMaxAtlasTextureSide);
 }
 
-float RasterZoom(const MeshPart& part, float pixelsPerUnit) {
-  const float limit = std::max(pixelsPerUnit, kMaxEnlargedSide / LongestSide(*part.sprite));
+float RasterZoom(const MeshPart& part, float pixelsPerUnit, float screenScale) {
+  const float limit = std::max(screenScale, kMaxEnlargedSide / LongestSide(*part.sprite));
   return std::min(pixelsPerUnit * std::clamp(part.zoom, 1.f / 16.f, 4.f), limit);
 }
 
@@ -92,12 +92,13 @@ Affine DrawListBuilder::Pass::AnchoredToPixels() const {
   return {toPixels.xAxis, toPixels.yAxis, toPixels.origin + nudge};
 }
 
-const DrawList& DrawListBuilder::Build() {
+const DrawList& DrawListBuilder::Build(bool still) {
   const Screen& screen = Screen::Instance();
   list_.size = {screen.width(), screen.height()};
   worldToPixels_ = {{screen.scale(), 0.f}, {0.f, -screen.scale()}, screen.size() * 0.5f};
   FitAtlasToScreen();
 
+  scales_.BeginFrame(still);
   CollectGraphics(graphics_);
   AddScene();
   if (atlas_.overflowed()) Repack();
@@ -141,15 +142,20 @@ void DrawListBuilder::AddGraphic(const PlacedGraphic& placed) {
   const Mesh& mesh = placed.graphic->mesh();
   if (mesh.vertices().empty()) return;
 
-  Pass pass{.toPixels = worldToPixels_ * placed.toWorld,
-            .pixelsPerUnit = atlasScale_ * placed.canvasScale,
-            .grey = std::clamp(placed.graphic->grey(), 0.f, 1.f)};
-  pass.atRest = IsUnturnedAtScale(pass.toPixels, pass.pixelsPerUnit);
+  const Affine toPixels = worldToPixels_ * placed.toWorld;
   Rect visible = Rect::Between({}, worldToPixels_.origin * 2.f);
   if (placed.clip) visible = visible.Intersection(worldToPixels_.Bounds(*placed.clip));
-  if (!Overlaps(pass.toPixels.Bounds(BoundsOf(mesh)), visible)) return;
-  if (placed.clip) pass.clip = ToPixelRect(visible);
+  if (!Overlaps(toPixels.Bounds(BoundsOf(mesh)), visible)) return;
 
+  const float shownScale =
+      std::max(placed.toWorld.xAxis.Length(), placed.toWorld.yAxis.Length()) / placed.canvasScale;
+  const float pixelsPerUnit =
+      atlasScale_ * placed.canvasScale * scales_.For(*placed.graphic, shownScale);
+  const Pass pass{.toPixels = toPixels,
+                  .pixelsPerUnit = pixelsPerUnit,
+                  .atRest = IsUnturnedAtScale(toPixels, pixelsPerUnit),
+                  .grey = std::clamp(placed.graphic->grey(), 0.f, 1.f),
+                  .clip = placed.clip ? std::optional(ToPixelRect(visible)) : std::nullopt};
   if (!mesh.indices().empty()) AddTriangles(mesh, pass);
   if (!mesh.glyphs().empty()) AddGlyphs(mesh, pass);
 }
@@ -176,7 +182,7 @@ void DrawListBuilder::AddPart(const MeshPart& part, std::span<const Vertex> vert
   const bool alone = part.sprite != nullptr && IsDrawnAlone(*part.sprite, pass.grey);
   Rect uv = alone ? Rect{0.f, 0.f, 1.f, 1.f} : UvOf(atlas_.white());
   if (part.sprite != nullptr && !alone) {
-    uv = UvOf(atlas_.RegionOf(*part.sprite, RasterZoom(part, pass.pixelsPerUnit),
+    uv = UvOf(atlas_.RegionOf(*part.sprite, RasterZoom(part, pass.pixelsPerUnit, atlasScale_),
                               RoundToInt(pass.grey * Atlas::kGreySteps)));
     if (uv.empty()) return;
   }

@@ -6,6 +6,7 @@
 
 #include "platform/host/drawing/atlas.h"
 #include "platform/host/drawing/draw_list.h"
+#include "platform/host/drawing/raster_scales.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/mesh.h"
 
@@ -13,13 +14,17 @@ namespace plinkora {
 
 // Turns the scene into a draw list. It needs no window and no graphics device.
 //
-// Sprites and glyphs are rasterised for the screen's scale, whatever their node's: a tween only
-// stretches them. A graphic at rest is moved onto the pixel grid, so that it is shown texel for
-// pixel. All share one atlas, so only a mask or a large texture starts another batch.
+// Sprites and glyphs are rasterised for the size at which they rest on screen, and moved onto the
+// pixel grid so that they are shown texel for pixel; a tween only stretches them. All share one
+// atlas, so only a mask or a large texture starts another batch.
 class DrawListBuilder {
  public:
-  // Valid until the next call.
-  const DrawList& Build();
+  // A list is valid until the next is built.
+  const DrawList& BuildFrame() { return Build(false); }
+  // For a screenshot: whatever is in motion is as sharp as if it had stopped there.
+  const DrawList& BuildStill() { return Build(true); }
+  // The next frame may be sharper than the last, even if nothing changes.
+  bool unsettled() const { return scales_.unsettled(); }
 
  private:
   // How one graphic gets onto the screen.
@@ -31,7 +36,7 @@ class DrawListBuilder {
 
     Affine toPixels;
     float pixelsPerUnit = 1.f;
-    // Neither turned nor scaled.
+    // Upright, and at the scale it is rasterised for.
     bool atRest = false;
     Vec2 anchor;
     float grey = 0.f;
@@ -44,6 +49,7 @@ class DrawListBuilder {
     std::optional<Color> color;
   };
 
+  const DrawList& Build(bool still);
   void FitAtlasToScreen();
   void Repack();
   void AddScene();
@@ -61,6 +67,7 @@ class DrawListBuilder {
   Atlas atlas_;
   float atlasScale_ = 0.f;
   bool atlasIsCrowded_ = false;
+  RasterScales scales_;
   Affine worldToPixels_;
   std::vector<PlacedGraphic> graphics_;
   DrawList list_;
