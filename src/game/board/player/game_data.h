@@ -23,6 +23,9 @@ struct LocalDateData {
   bool IsFirstDay = false;
 };
 
+// Reserved for constants that the whole game shares.
+struct ConstData {};
+
 // The player: balances, skills, lifetime counters, name and skins. It is loaded once a run, after
 // the tables, and every change is stored at once.
 class GameData {
