@@ -24,7 +24,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr double kLoadingSeconds = 5;
+constexpr int kMostLoadingSeconds = 30;
 constexpr const char* kBindPath = "/thirdPartyUser/bind";
 
 // The whole game against a backend that knows only what a test tells it.
@@ -37,7 +37,8 @@ class ShellTest : public test::PlayTest {
   }
   void Play(const char* attribution = "organic", int64_t later = 0) {
     Begin(attribution, later);
-    Wait(kLoadingSeconds);
+    for (int second = 0; second < kMostLoadingSeconds && !Popups().empty(); ++second) Wait(1);
+    ASSERT_THAT(Popups(), IsEmpty());
   }
 
   void Answer(const std::string& path, const Json& data) {
@@ -78,7 +79,6 @@ TEST_F(ShellTest, MalformedTablesStopNeitherThisStartNorTheNext) {
   for (int start = 0; start < 2; ++start) {
     Play();
     EXPECT_TRUE(Logged("row \"insertShotCount\""));
-    EXPECT_THAT(Popups(), IsEmpty());
     EXPECT_TRUE(NumberCtr::Instance().isStartShoot());
     server_.On("/application/config", test::Reply{.status = 503});
   }
@@ -104,7 +104,7 @@ TEST_F(ShellTest, TheGiftsWaitLosesEachSecondOnce) {
   Begin("campaign", kHourSeconds * 1000);
   GameCtr::Instance().InitGameConfig();
   Play("campaign", kHourSeconds * 1000);
-  EXPECT_NEAR(InKindCtr::Instance().ChooseWaitTime, 23 * kHourSeconds, 10);
+  EXPECT_NEAR(InKindCtr::Instance().ChooseWaitTime, 23 * kHourSeconds, kMostLoadingSeconds);
 }
 
 TEST_F(ShellTest, ASecondAdRestartsTheInterstitialCoolDown) {
