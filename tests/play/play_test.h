@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,12 @@ class PlayTest : public EngineTest {
  protected:
   // A running game is quit first; the data folder stays, so this is also how a test restarts it.
   void StartGame(std::string_view settingsJson = "{}", int64_t utcMillis = kStartUtcMillis);
+  // The same, and then waits until the loading screen has gone.
+  void Launch(std::string_view settingsJson = "{}", int64_t utcMillis = kStartUtcMillis);
+  // Taps the button that starts a video, and closes the ad as soon as it can be closed.
+  void WatchVideo(const std::string& buttonPath);
+  // Ends the test when half a minute is not enough.
+  void StepUntil(const std::function<bool()>& done);
 
   // The answer to a command that may fail.
   Json Try(std::string_view command);
