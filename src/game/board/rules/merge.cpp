@@ -148,15 +148,14 @@ void GrowTarget(CubeMessage& target) { target.SetLevel(target.ValueLevel + targe
 
 void ReleaseMergedCell(CubeMessage& cell, bool keep) {
   cell.IsWildCube = false;
+  if (!keep) {
+    cell.SetCubeData({.ValueLevel = 0});
+    return;
+  }
   cell.ComposeValue = None;
   cell.ComposeLevel = 0;
-  cell.IsActive = keep;
-  cell.IsAimCube = keep;
+  cell.IsAimCube = true;
   cell.IsDropCube = false;
-  if (!keep) {
-    cell.ValueLevel = 0;
-    cell.Value = "0";
-  }
 }
 
 }  // namespace plinkora::game
