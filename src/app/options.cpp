@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 #include <stdexcept>
 #include <vector>
 
@@ -68,7 +69,7 @@ int RunProgram(const Program& program, int argc, const char* const* argv) {
   } catch (const CLI::Success& request) {
     return cli.exit(request);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", program.name, error.what());
+    std::cerr << program.name << ": " << error.what() << '\n';
     return EXIT_FAILURE;
   }
 }

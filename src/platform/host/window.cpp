@@ -29,6 +29,12 @@ constexpr std::pair<const char*, const char*> kHints[] = {
     {SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"},
 };
 
+// Asked first, because probing for a display that nobody has named fills the terminal with noise.
+bool IsAnyDisplayNamed() {
+  return SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr ||
+         SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+}
+
 // With no display SDL quietly takes a driver that shows nothing; that is fine only if asked for.
 bool FellBackToNoDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -63,7 +69,7 @@ void ForwardKey(const SDL_KeyboardEvent& event) {
 
 Window::VideoSystem::VideoSystem() {
   for (const auto& [hint, value] : kHints) SDL_SetHint(hint, value);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || FellBackToNoDisplay()) {
+  if (!IsAnyDisplayNamed() || SDL_Init(SDL_INIT_VIDEO) != 0 || FellBackToNoDisplay()) {
     SDL_Quit();
     throw std::runtime_error("no display to open a window on; check DISPLAY or WAYLAND_DISPLAY");
   }

@@ -1,0 +1,91 @@
+#include <algorithm>
+#include <csignal>
+#include <string>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "platform/io/files.h"
+#include "support/child_process.h"
+#include "support/temp_dir.h"
+
+namespace plinkora::app {
+namespace {
+
+using testing::HasSubstr;
+
+// The two executables, run as a user runs them, on a machine with neither display nor sound.
+class ProgramsTest : public testing::Test {
+ protected:
+  // Runs in the test's own folder, and keeps its data there too.
+  std::string Command(const std::string& program, std::string_view options,
+                      std::string_view environment = "") const {
+    return fmt::format(
+        "cd '{0}' && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+        "XDG_DATA_HOME='{0}' SDL_AUDIODRIVER=none {1} '{2}' {3}",
+        folder().string(), environment, (test::BuildDir() / "bin" / program).string(), options);
+  }
+  void Write(const std::string& name, std::string_view text) {
+    ASSERT_TRUE(WriteFile(folder() / name, text));
+  }
+  const std::filesystem::path& folder() const { return folder_.path(); }
+
+ private:
+  test::TempDir folder_;
+};
+
+TEST_F(ProgramsTest, WhatCannotStartSaysWhyInOneLine) {
+  Write("broken.json", "{");
+  Write("scene.json", R"({"app": {"firstScene": "Nowhere"}})");
+  const struct {
+    const char* program;
+    const char* options;
+    const char* complaint;
+  } cases[] = {
+      {"plinkora", "--bogus", "--bogus"},
+      {"playtest", "--size 720", "--size"},
+      {"playtest", "--size 0x10", "--size"},
+      {"playtest", "--now 2026-02-30T00:00:00Z", "--now"},
+      {"playtest", "--settings absent.json", "absent.json"},
+      {"playtest", "--settings scene.json --settings broken.json", "broken.json"},
+      {"playtest", "--settings scene.json", "Nowhere"},
+      {"plinkora", "", "no display"},
+  };
+  for (const auto& [program, options, complaint] : cases) {
+    test::ChildProcess run(Command(program, options) + " 2>&1 </dev/null");
+    const std::string said = run.ReadToEnd();
+    EXPECT_THAT(said, HasSubstr(complaint));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_EQ(run.Wait(), 1);
+  }
+}
+
+TEST_F(ProgramsTest, TheGameRefusesASecondCopyAndQuitsCleanlyOnASignal) {
+  Write("chatty.json", R"({"logLevel": "info"})");
+  const std::string command =
+      Command("plinkora", "--size 180x320 --settings chatty.json 2>&1", "SDL_VIDEODRIVER=dummy");
+  for (const int signal : {SIGINT, SIGTERM}) {
+    test::ChildProcess game(command);
+    ASSERT_NE(game.ReadLine(), "");
+    EXPECT_EQ(test::ChildProcess(command + " >/dev/null 2>&1").Wait(), 1);
+
+    game.Signal(signal);
+    EXPECT_THAT(game.ReadToEnd(), HasSubstr("drew"));
+    EXPECT_EQ(game.Wait(), 0);
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder() / "plinkora/settings.db"));
+}
+
+TEST_F(ProgramsTest, PlaytestAnswersEachLineAndQuitsAtTheEnd) {
+  Write("script", "wait 0.5\ndance\nscreenshot shot.png");
+  test::ChildProcess run(Command("playtest", "--seed 3 --now 2026-12-31T23:59:00Z <script"));
+  EXPECT_EQ(run.ReadToEnd(), R"({"ok":true}
+{"ok":false,"error":"unknown command \"dance\""}
+{"ok":true}
+)");
+  EXPECT_EQ(run.Wait(), 0);
+  EXPECT_TRUE(std::filesystem::exists(folder() / "shot.png"));
+}
+
+}  // namespace
+}  // namespace plinkora::app
