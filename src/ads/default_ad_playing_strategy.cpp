@@ -50,7 +50,10 @@ const AdUnitConfiguration* DefaultAdPlayingStrategy::ChooseUnit(AdType type) con
   for (const AdUnitConfiguration& unit : configuration.AdUnits) {
     if (unit.AdType == type && (best == nullptr || unit.Priority < best->Priority)) best = &unit;
   }
-  if (best == nullptr) Logger().LogWarning("No ad unit id found.");
+  // A game without banners is ordinary, and every start asks for one.
+  const auto level =
+      type == AdType::Banner ? common::LogLevel::Information : common::LogLevel::Warning;
+  if (best == nullptr) Logger().Log(level, "No ad unit id found.");
   return best;
 }
 
