@@ -39,7 +39,10 @@ void FirstRewardPop::Show(const std::string& argument) {
 }
 
 void FirstRewardPop::InitPanel() {
+  // Drawing a cube restores its scale, but this one is yet to pop in.
+  const Vec2 scale = cube->node().localScale();
   cube->UpdateCube(data);
+  cube->node().SetLocalScale(scale);
   dollarValue->SetText(CashText(rewardValue));
   doubleValue->SetText(CashText(MultiplyAmount(rewardValue, kVideoMultiple)));
 }
