@@ -1,0 +1,134 @@
+#include <fmt/format.h>
+
+#include "backend/tavoro.h"
+#include "game/screens/inkind/in_kind_ctr.h"
+#include "game/screens/main/main_pop.h"
+#include "play/screens/screens_test.h"
+#include "support/http_server.h"
+
+namespace plinkora::game {
+namespace {
+
+using testing::ElementsAre;
+
+class MainScreenTest : public ScreensTest {
+ protected:
+  static MainPop& Main() { return *UICtr::Instance().GetMainPanel(); }
+  static Node& Top(std::string_view path) { return Main().node().At("TopBar").At(path); }
+  static std::vector<std::string> CashButtons() {
+    std::vector<std::string> shown;
+    for (const char* name : {"Dollar", "Face", "InKind", "DailyGift", "Mission"}) {
+      if (Top(name).activeSelf()) shown.emplace_back(name);
+    }
+    return shown;
+  }
+};
+
+TEST_F(MainScreenTest, LoadingShowsNothingElseAndStartsTheGameOnceEvenOffline) {
+  StartGame();
+  int percent = 0;
+  while (UICtr::Instance().CheckPanelIsOpen(GamePanel::LoadingPop)) {
+    ASSERT_THAT(Popups(), ElementsAre("LoadingPop"));
+    ASSERT_LT(Clock::Instance().gameTime(), 30);
+    const int shown = std::stoi(TextOf("LoadingPop/Progress/Value"));
+    ASSERT_GE(shown, std::exchange(percent, shown));
+    Wait(0.25);
+  }
+  EXPECT_EQ(percent, 100);
+  EXPECT_EQ(EventCount("game_start"), 1);
+  EXPECT_FALSE(Shown("FirstLevelMask"));
+  EXPECT_EQ(EventCount("ad_open_video_reward_multi"), 0);
+}
+
+TEST_F(MainScreenTest, AnOrganicPlayerSeesNothingOfCash) {
+  Play();
+  Main().SetFaceGuide(true);
+  Main().SetDailyGiftGuide(true);
+  Main().SetInKindGuide(true);
+  Main().ShowMissionGuide();
+  EXPECT_THAT(CashButtons(), testing::IsEmpty());
+  EXPECT_FALSE(Shown("MainPop/Text") || Shown("MainPop/Text_2"));
+}
+
+TEST_F(MainScreenTest, ACampaignPlayersButtonsAppearAsTheBalanceGrows) {
+  Play(kCampaign);
+  EXPECT_THAT(CashButtons(), ElementsAre("Dollar", "Face", "InKind"));
+  EXPECT_EQ(Top("Record").localPosition(), Vec2(306.f, -155.f));
+
+  Player().DoAddDollar(GameConfig::Instance().DeemValue, ShowType::Update);
+  EXPECT_TRUE(Top("Dollar/finger").activeSelf());
+  Play(kCampaign);
+  EXPECT_THAT(CashButtons(), ElementsAre("Dollar", "Face", "InKind", "DailyGift", "Mission"));
+  EXPECT_EQ(Top("Record").localPosition(), Vec2(206.f, -155.f));
+
+  InKindCtr::Instance().IsInKindOpen = 0;
+  Main().CheckInKindBtn();
+  Main().CheckDailyGiftBtn();
+  EXPECT_FALSE(Top("InKind").activeSelf());
+  EXPECT_EQ(Top("DailyGift").localPosition(), Top("InKind").localPosition());
+}
+
+TEST_F(MainScreenTest, TheDailyGiftCountsDownToMidnight) {
+  constexpr int64_t kHourMillis = 3'600'000;
+  Play(kCampaign, kStartUtcMillis + 12 * kHourMillis - 50'000);
+  Player().DoAddDollar(GameConfig::Instance().DailyGiftStartValue, ShowType::Update);
+  Step();
+  EXPECT_THAT(TextOf("MainPop/TopBar/DailyGift/Time/Value"), testing::StartsWith("0:00:"));
+  Wait(50);
+  Main().CheckDailyGiftBtn();
+  Wait(2);
+  EXPECT_EQ(TextOf("MainPop/TopBar/DailyGift/Time/Value"), "CLICK");
+}
+
+TEST_F(MainScreenTest, ANewNameIsStoredAndSentEncodedButAnEmptyOneIsNot) {
+  test::HttpServer server;
+  Play(fmt::format(R"({{"backend": {{"url": "{}"}}}})", server.Url()));
+  backend::Tavoro::Application().User.TavoroId = "42";
+  for (const std::string_view typed : {"", "A&B é"}) {
+    Press("MainPop/TopBar/Name/Value");
+    for (int i = 0; i < 5; ++i) Do("key Backspace");
+    if (!typed.empty()) Do(fmt::format("type {}", typed));
+    Press("MainPop/TopBar/ReName/Confirm");
+    EXPECT_EQ(TextOf("MainPop/TopBar/Name/Value"), typed.empty() ? "Guest" : typed);
+  }
+  EXPECT_EQ(Stored("2048_myName"), "A&B é");
+  const auto requests = server.Requests("/account/appDataLeaderboard");
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_THAT(requests[0].target,
+              testing::EndsWith(
+                  "&code=2048_maxScore&desc=true&asset=true&accountId=42&name=A%26B%20%C3%A9"));
+}
+
+TEST_F(MainScreenTest, ACountUpEndsOnTheBalanceInItsUsualForm) {
+  Play(kCampaign);
+  Player().DoAddDollar(1000, ShowType::Increase);
+  Player().DoAddCoin(2'500'000, ShowType::Increase);
+  EXPECT_EQ(TextOf("MainPop/TopBar/Dollar/Value"), "0.20");
+  EXPECT_EQ(TextOf("MainPop/TopBar/Coin/Value"), "50,000");
+  Wait(3);
+  EXPECT_EQ(TextOf("MainPop/TopBar/Dollar/Value"), "$10.00");
+  EXPECT_EQ(TextOf("MainPop/TopBar/Coin/Value"), "2.50M");
+}
+
+TEST_F(MainScreenTest, EffectsThatOverlapLeaveTheScreenAsTheyFoundIt) {
+  Play(kCampaign);
+  const Vec2 labelHome = Top("Coin/Effect").localPosition();
+  Main().StartRoutine(Main().ShowGetSpinReward(30));
+  for (int i = 0; i < 2; ++i) {
+    Main().ShowAssetsAddEffect("Coin", 5);
+    Main().ShowDollarClaimEffect(1234);
+    Wait(0.5);
+  }
+  EXPECT_EQ(TextOf("MainPop/TopBar/Coin/Effect"), "+ 5");
+  EXPECT_THAT(Texts("MainPop/DollarEffect"), ElementsAre("$12.34", "play money"));
+
+  Wait(5);
+  EXPECT_EQ(Top("Coin/Effect").localPosition(), labelHome);
+  EXPECT_EQ(Top("Coin/Value/Icon").localScale(), Vec2::Both(1.f));
+  EXPECT_FALSE(Shown("MainPop/TopBar/Coin/Effect") || Shown("MainPop/AmazonMask"));
+  // The early coins flew again.
+  EXPECT_LT(Main().node().At("SpinRewardEffect").childCount(), 20);
+}
+
+}  // namespace
+}  // namespace plinkora::game

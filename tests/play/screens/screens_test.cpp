@@ -1,0 +1,50 @@
+#include "play/screens/screens_test.h"
+
+#include <algorithm>
+
+#include "game/board/shell/tip_ctr.h"
+#include "platform/plugins/attribution_stand_in.h"
+#include "platform/ui/text.h"
+
+namespace plinkora::game {
+
+void ScreensTest::Play(std::string_view settingsJson, int64_t utcMillis) {
+  StartGame(settingsJson, utcMillis);
+  for (int second = 0; UICtr::Instance().CheckPanelIsOpen(GamePanel::LoadingPop); ++second) {
+    ASSERT_LT(second, 30) << "the game never finished loading";
+    Wait(1);
+  }
+}
+
+void ScreensTest::Open(GamePanel id, const std::string& argument) {
+  UICtr::Instance().Show(id, argument);
+  Wait(1.6);
+}
+
+void ScreensTest::Press(const std::string& path) {
+  Do("tap " + path);
+  Wait(0.7);
+}
+
+void ScreensTest::Watch(const std::string& button) {
+  Do("tap " + button);
+  Wait(5);
+  Do("tap Ad/Close");
+  Step(2);
+}
+
+std::string ScreensTest::Toast() const {
+  const Node& toast = TipCtr::Instance().GameTip->node();
+  return toast.activeInHierarchy() ? toast.GetComponentInChildren<Text>()->text() : "";
+}
+
+AdMediationStandIn& ScreensTest::Ads() {
+  return dynamic_cast<AdMediationStandIn&>(Installed<AdMediation>());
+}
+
+int ScreensTest::EventCount(std::string_view name) {
+  const auto& events = dynamic_cast<AttributionStandIn&>(Installed<AttributionPlugin>()).events();
+  return static_cast<int>(std::ranges::count(events, name, &AttributionStandIn::SentEvent::name));
+}
+
+}  // namespace plinkora::game
