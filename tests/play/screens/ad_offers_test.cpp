@@ -16,7 +16,7 @@ using Mode = AdMediationStandIn::Mode;
 
 class AdOffersTest : public ScreensTest {
  protected:
-  void SetUp() override { Play(); }
+  void SetUp() override { Launch(); }
 
   static IVCtr& Rule() { return IVCtr::Instance(); }
   // Makes every chance of an interstitial a certainty.
@@ -40,7 +40,7 @@ TEST_F(AdOffersTest, AVideoSpendsTheAllowanceAndPaysItsOwnPopupOnce) {
   const int allowance = Player().TotalAdTimesLeft;
   Open(GamePanel::NormalADPop);
   Open(GamePanel::UtilsPop, "2");
-  Watch("UtilsPop/ADBtn");
+  WatchVideo("UtilsPop/ADBtn");
   ads::TavoroAdPlayingCallbacks::Instance().OnRewardedVideoClosed.Raise("unit", "skill");
   Wait(1);
 
@@ -83,7 +83,7 @@ TEST_F(AdOffersTest, TheWayOutAppearsLateAndNotAtAllOnceTheVideoHasStarted) {
   UICtr::Instance().Show(GamePanel::RandomPop, "1|5000|0");
   Wait(1.4);
   EXPECT_FALSE(Shown("RandomPop/Claim"));
-  Watch("RandomPop/Spin");
+  WatchVideo("RandomPop/Spin");
   Wait(0.5);
   EXPECT_FALSE(Shown("RandomPop/Claim"));
 }
@@ -97,7 +97,7 @@ TEST_F(AdOffersTest, APollingPopupShowsASpinnerWhileNoVideoCanPlay) {
   Player().TotalAdTimesLeft = 1;
   Wait(1);
   EXPECT_FALSE(Shown("NormalADPop/ADLoading"));
-  Watch("NormalADPop/ADBtn");
+  WatchVideo("NormalADPop/ADBtn");
   Wait(0.5);
   EXPECT_THAT(Popups(), IsEmpty());
 }
@@ -128,7 +128,7 @@ TEST_F(AdOffersTest, InterstitialsSpareNewcomersAndCoolDownAfterEveryAd) {
   Wait(coolDown);
 
   Open(GamePanel::UtilsPop, "1");
-  Watch("UtilsPop/ADBtn");
+  WatchVideo("UtilsPop/ADBtn");
   Wait(1);
   EXPECT_FALSE(DecliningPlaysAnAd());
   Wait(coolDown);

@@ -41,7 +41,7 @@ TEST_F(MainScreenTest, LoadingShowsNothingElseAndStartsTheGameOnceEvenOffline) {
 }
 
 TEST_F(MainScreenTest, AnOrganicPlayerSeesNothingOfCash) {
-  Play();
+  Launch();
   Main().SetFaceGuide(true);
   Main().SetDailyGiftGuide(true);
   Main().SetInKindGuide(true);
@@ -51,13 +51,13 @@ TEST_F(MainScreenTest, AnOrganicPlayerSeesNothingOfCash) {
 }
 
 TEST_F(MainScreenTest, ACampaignPlayersButtonsAppearAsTheBalanceGrows) {
-  Play(kCampaign);
+  Launch(kCampaign);
   EXPECT_THAT(CashButtons(), ElementsAre("Dollar", "Face", "InKind"));
   EXPECT_EQ(Top("Record").localPosition(), Vec2(306.f, -155.f));
 
   Player().DoAddDollar(GameConfig::Instance().DeemValue, ShowType::Update);
   EXPECT_TRUE(Top("Dollar/finger").activeSelf());
-  Play(kCampaign);
+  Launch(kCampaign);
   EXPECT_THAT(CashButtons(), ElementsAre("Dollar", "Face", "InKind", "DailyGift", "Mission"));
   EXPECT_EQ(Top("Record").localPosition(), Vec2(206.f, -155.f));
 
@@ -70,7 +70,7 @@ TEST_F(MainScreenTest, ACampaignPlayersButtonsAppearAsTheBalanceGrows) {
 
 TEST_F(MainScreenTest, TheDailyGiftCountsDownToMidnight) {
   constexpr int64_t kHourMillis = 3'600'000;
-  Play(kCampaign, kStartUtcMillis + 12 * kHourMillis - 50'000);
+  Launch(kCampaign, kStartUtcMillis + 12 * kHourMillis - 50'000);
   Player().DoAddDollar(GameConfig::Instance().DailyGiftStartValue, ShowType::Update);
   Step();
   EXPECT_THAT(TextOf("MainPop/TopBar/DailyGift/Time/Value"), testing::StartsWith("0:00:"));
@@ -82,7 +82,7 @@ TEST_F(MainScreenTest, TheDailyGiftCountsDownToMidnight) {
 
 TEST_F(MainScreenTest, ANewNameIsStoredAndSentEncodedButAnEmptyOneIsNot) {
   test::HttpServer server;
-  Play(fmt::format(R"({{"backend": {{"url": "{}"}}}})", server.Url()));
+  Launch(fmt::format(R"({{"backend": {{"url": "{}"}}}})", server.Url()));
   backend::Tavoro::Application().User.TavoroId = "42";
   for (const std::string_view typed : {"", "A&B é"}) {
     Press("MainPop/TopBar/Name/Value");
@@ -100,7 +100,7 @@ TEST_F(MainScreenTest, ANewNameIsStoredAndSentEncodedButAnEmptyOneIsNot) {
 }
 
 TEST_F(MainScreenTest, ACountUpEndsOnTheBalanceInItsUsualForm) {
-  Play(kCampaign);
+  Launch(kCampaign);
   Player().DoAddDollar(1000, ShowType::Increase);
   Player().DoAddCoin(2'500'000, ShowType::Increase);
   EXPECT_EQ(TextOf("MainPop/TopBar/Dollar/Value"), "0.20");
@@ -111,7 +111,7 @@ TEST_F(MainScreenTest, ACountUpEndsOnTheBalanceInItsUsualForm) {
 }
 
 TEST_F(MainScreenTest, EffectsThatOverlapLeaveTheScreenAsTheyFoundIt) {
-  Play(kCampaign);
+  Launch(kCampaign);
   const Vec2 labelHome = Top("Coin/Effect").localPosition();
   Main().StartRoutine(Main().ShowGetSpinReward(30));
   for (int i = 0; i < 2; ++i) {

@@ -14,7 +14,7 @@ using testing::IsEmpty;
 
 class MenuPopupsTest : public ScreensTest {
  protected:
-  void SetUp() override { Play(); }
+  void SetUp() override { Launch(); }
 };
 
 TEST_F(MenuPopupsTest, SettingsActAtOnceAndSurviveARestart) {
@@ -25,7 +25,7 @@ TEST_F(MenuPopupsTest, SettingsActAtOnceAndSurviveARestart) {
   EXPECT_EQ(NumberCtr::Instance().GetGameSpeed(), NumberCtr::kFastSpeed);
   EXPECT_EQ(SoundCtr::Instance().GetAudioState(), 1);
 
-  Play();
+  Launch();
   Press("MainPop/TopBar/Setting");
   EXPECT_TRUE(Clickable("RulePop/Speed1") && !Clickable("RulePop/Speed2"));
   EXPECT_TRUE(Shown("RulePop/Music/Off") && !Shown("RulePop/Music/On"));

@@ -17,7 +17,7 @@ constexpr int kSkin = 5203;
 class RewardPopupsTest : public ScreensTest {
  protected:
   void SetUp() override {
-    Play(kCampaign);
+    Launch(kCampaign);
     // Every cell triples, wherever the hand stops.
     Rewards().RandomMultiCount.assign(5, 3500);
     Rewards().ResultRewardMultiCount.assign(5, 3500);
@@ -56,7 +56,7 @@ TEST_F(RewardPopupsTest, ACubesPrizeIsPaidOnceOrMultiplied) {
     EXPECT_EQ(prize.balance, before + prize.amount);
 
     Open(GamePanel::RandomPop, prize.argument);
-    Watch("RandomPop/Spin");
+    WatchVideo("RandomPop/Spin");
     EXPECT_FALSE(Shown("RandomPop/Claim"));
     Wait(3);
     EXPECT_EQ(prize.balance, before + 4 * prize.amount);
@@ -75,14 +75,14 @@ TEST_F(RewardPopupsTest, TheCellUnderTheHandDecidesEvenAfterARefusedVideo) {
   Wait(0.5);
 
   Player().TotalAdTimesLeft = 1;
-  Watch("RandomPop/Spin");
+  WatchVideo("RandomPop/Spin");
   EXPECT_EQ(Player().Coin.Value, 100 * (cell + 1));
 }
 
 TEST_F(RewardPopupsTest, APrizeOfNothingClosesAtOnce) {
   for (const char* argument : {"0|0|0", "9|1|0", "nonsense"}) {
     Open(GamePanel::RandomPop, argument);
-    Watch("RandomPop/Spin");
+    WatchVideo("RandomPop/Spin");
     Wait(0.35);
     EXPECT_THAT(Popups(), IsEmpty()) << argument;
   }
@@ -113,7 +113,7 @@ TEST_F(RewardPopupsTest, QueuedPopupsOpenOneAfterAnotherAndThenReleaseTheBoard) 
   EXPECT_EQ(TextOf("FirstRewardPop/ADBtn/Value"), "$30.00");
   DoubleTap("FirstRewardPop/Claim");
   Wait(2);
-  Watch("FirstRewardPop/ADBtn");
+  WatchVideo("FirstRewardPop/ADBtn");
   Wait(1);
   EXPECT_EQ(Player().Dollar.Value, 1500 + 2 * 1000);
   EXPECT_EQ(Player().FirstRewardDollar.Value, Player().Dollar.Value);
@@ -139,7 +139,7 @@ TEST_F(RewardPopupsTest, AResultIsPaidOnceOrMultipliedAndTheNextGameFollows) {
     if (multiple == 1) {
       DoubleTap("ResultPop/Claim");
     } else {
-      Watch("ResultPop/Spin");
+      WatchVideo("ResultPop/Spin");
       Wait(3);
     }
     EXPECT_EQ(Player().Coin.Value, coins + multiple * Rewards().CoinResult);
@@ -200,12 +200,12 @@ TEST_F(RewardPopupsTest, ATopUpAddsTheConfiguredUsesOfItsSkillAlone) {
   EXPECT_THAT(TextOf("UtilsPop/Message"), testing::EndsWith("Hammer."));
   EXPECT_TRUE(Shown("UtilsPop/AllSkill/Hammer"));
   EXPECT_FALSE(Shown("UtilsPop/AllSkill/Wild"));
-  Watch("UtilsPop/ADBtn");
+  WatchVideo("UtilsPop/ADBtn");
   Wait(0.5);
 
   Open(GamePanel::UtilsPop, "7");
   EXPECT_EQ(TextOf("UtilsPop/Message"), "");
-  Watch("UtilsPop/ADBtn");
+  WatchVideo("UtilsPop/ADBtn");
   EXPECT_EQ(Player().Hammer.Value, GameConfig::Instance().HammerADValue);
   EXPECT_EQ(Player().Wild.Value + Player().Refresh.Value, 0);
 }

@@ -8,14 +8,6 @@
 
 namespace plinkora::game {
 
-void ScreensTest::Play(std::string_view settingsJson, int64_t utcMillis) {
-  StartGame(settingsJson, utcMillis);
-  for (int second = 0; UICtr::Instance().CheckPanelIsOpen(GamePanel::LoadingPop); ++second) {
-    ASSERT_LT(second, 30) << "the game never finished loading";
-    Wait(1);
-  }
-}
-
 void ScreensTest::Open(GamePanel id, const std::string& argument) {
   UICtr::Instance().Show(id, argument);
   Wait(1.6);
@@ -24,13 +16,6 @@ void ScreensTest::Open(GamePanel id, const std::string& argument) {
 void ScreensTest::Press(const std::string& path) {
   Do("tap " + path);
   Wait(0.7);
-}
-
-void ScreensTest::Watch(const std::string& button) {
-  Do("tap " + button);
-  Wait(5);
-  Do("tap Ad/Close");
-  Step(2);
 }
 
 std::string ScreensTest::Toast() const {

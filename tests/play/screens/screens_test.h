@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -18,14 +17,10 @@ class ScreensTest : public test::PlayTest {
  protected:
   static constexpr std::string_view kCampaign = R"({"standIns": {"attribution": "campaign"}})";
 
-  // Starts or restarts the game, and sits out the loading screen.
-  void Play(std::string_view settingsJson = "{}", int64_t utcMillis = kStartUtcMillis);
   // Opens a popup as the game would, and waits until all its controls are there.
   void Open(GamePanel id, const std::string& argument = {});
   // Taps, and waits for a popup that opens or closes to come to rest.
   void Press(const std::string& path);
-  // Taps an ad button, sits through the video and closes it.
-  void Watch(const std::string& button);
 
   std::string TextOf(const std::string& path) { return Do("node " + path)["text"]; }
   bool Shown(const std::string& path) { return Do("node " + path)["active"]; }
