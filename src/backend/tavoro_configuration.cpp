@@ -124,7 +124,9 @@ void Tavoro::AdoptFetchedConfig(TavoroCoreConfig config) {
   OnGetConfigurationSuccessed.ForEach([&config](const auto& subscriber) {
     Guarded("OnGetConfigurationSuccessed", [&] { subscriber(config); });
   });
-  Logger().LogDebug("Config:{0}", ToJson(config));
+  if (Logger().EnableLogLevel() <= common::LogLevel::Debug) {
+    Logger().LogDebug("Config:{0}", ToJson(config));
+  }
 }
 
 void Tavoro::InitByConfig() {
@@ -135,7 +137,7 @@ void Tavoro::InitByConfig() {
   EnableAssetEventParameter(Config->AssetEventParameterName);
   UseTavoroEventReporter();
   AddConfigEventParameters();
-  // SetAttribution writes the same flag in lower case; reports already rely on both spellings.
+  // SetAttribution writes the same flag in lower case. Both spellings are part of the wire format.
   AddCommonEventParameter("isOrganic", Attribution.IsOrganic ? "True" : "False");
 }
 

@@ -259,6 +259,14 @@ std::string Successful(const std::string& data) {
   return R"({"isSuccessful":true,"data":)" + data + "}";
 }
 
+// Well-formed and small enough to download, but too much to decode within a frame.
+std::string Crowded(const std::string& open, const std::string& item, int count,
+                    const std::string& close) {
+  std::string text = open;
+  for (int each = 0; each < count; ++each) text += (each == 0 ? "" : ",") + item;
+  return Successful(text + close);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Replies, BadServerTest,
     testing::Values(
@@ -273,6 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
         Misbehaviour{"WrongMembers",
                      {.body = Successful(R"({"controlData":7,"accountId":{},"name":[]})")}},
         Misbehaviour{"Deep", {.body = Successful(std::string(100'000, '['))}},
+        Misbehaviour{"Wide", {.body = Crowded("{", R"("x":0)", 9000, "}")}},
+        Misbehaviour{"Long", {.body = Crowded(R"({"abGroupEvents":[)", "{}", 300'000, "]}")}},
         Misbehaviour{"Huge", {.body = Successful("{}") + std::string(3 << 20, ' ')}}),
     [](const auto& info) { return info.param.name; });
 

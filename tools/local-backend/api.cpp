@@ -21,7 +21,7 @@ constexpr std::string_view kSandboxStage = "/Prod";
 constexpr int kLeaderboardRows = 500;
 constexpr int64_t kMillisPerDay = 86'400'000;
 // Ids, names and addresses come back in every leaderboard, which a client must be able to take.
-constexpr size_t kMaxTextBytes = 1024;
+constexpr size_t kMaxTextBytes = 512;
 
 class BadRequest : public std::runtime_error {
   using runtime_error::runtime_error;

@@ -70,7 +70,7 @@ void TavoroLogEventReporter::AddDeviceParameters() {
   AddCommonEventParameter("devicePlatform", DevicePlatformName(device.platform));
   AddCommonEventParameter("deviceOs", device.operatingSystem);
   AddCommonEventParameter("bundleId", device.packageId);
-  // Despite its name, the backend's reports read this as "on mobile data".
+  // Despite its name, this parameter means "on mobile data".
   AddCommonEventParameter("wifi", device.reachability == Reachability::Carrier ? "true" : "false");
   if (!IsEmpty(tavoro_->DeviceId)) AddCommonEventParameter("deviceId", *tavoro_->DeviceId);
   if (tavoro_->Config) OnGetConfigurationSuccessed(*tavoro_->Config);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/core/json_limits.h"
 #include "platform/io/web_request.h"
 
 namespace plinkora::common {
@@ -11,8 +12,15 @@ namespace {
 
 using TextResponse = HttpOriginalResponse<std::string>;
 
-// Replies are decoded within a frame. The largest real one, a configuration, is far below this.
-constexpr size_t kMaxReplyBytes = size_t{2} << 20;
+// A reply is decoded within a frame. The largest real ones are a configuration, of some 15 KB, and
+// a full leaderboard, of some 3,000 values.
+constexpr size_t kMaxReplyBytes = size_t{1} << 20;
+constexpr JsonLimits kReplyLimits{.maxMembers = 200, .maxValues = 10'000};
+
+std::string TakeBody(WebResponse& reply) {
+  CheckJsonLimits(reply.body, kReplyLimits);
+  return std::move(reply.body);
+}
 
 bool SendsBody(const HttpRequest& request) {
   const std::string& method = request.Method;
@@ -40,7 +48,7 @@ Task<TextResponse> SendReportingOk(WebRequest request) {
   TextResponse response;
   if (reply.ok()) {
     response.StatusCode = HttpStatusCodes::OK;
-    response.Body = std::move(reply.body);
+    response.Body = TakeBody(reply);
   } else {
     // A reply that broke off may have begun with 200, which must not read as a success.
     response.StatusCode = reply.outcome == WebOutcome::ProtocolError ? reply.status : 0;
@@ -56,7 +64,7 @@ Task<TextResponse> SendReportingStatus(WebRequest request) {
   TextResponse response;
   response.StatusCode = reply.status;
   if (reply.status >= HttpStatusCodes::OK && reply.status < HttpStatusCodes::MultipleChoices) {
-    response.Body = std::move(reply.body);
+    response.Body = TakeBody(reply);
   } else {
     response.StatusMessage = std::move(reply.reasonPhrase);
   }

@@ -1,40 +1,13 @@
 #include "platform/core/json.h"
 
 #include <stdexcept>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/json_limits.h"
+
 namespace plinkora {
 namespace {
-
-// Copying and printing recurse, so deep nesting would overflow the stack; and an object that keeps
-// its order finds members by search, so a huge one would stall the frame.
-constexpr size_t kMaxDepth = 100;
-constexpr int kMaxMembers = 10'000;
-
-void CheckShape(std::string_view text) {
-  std::vector<int> memberCounts;
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') ++i;
-      inString = c != '"';
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      memberCounts.push_back(0);
-      if (memberCounts.size() > kMaxDepth) throw std::runtime_error("JSON is nested too deeply");
-    } else if (memberCounts.empty()) {
-      continue;
-    } else if (c == ']' || c == '}') {
-      memberCounts.pop_back();
-    } else if (c == ':' && ++memberCounts.back() > kMaxMembers) {
-      throw std::runtime_error("a JSON object has too many members");
-    }
-  }
-}
 
 // The library's message starts with its own error code, and ends by quoting the text, which may be
 // huge or private.
@@ -46,7 +19,7 @@ std::string Reword(std::string message) {
 }  // namespace
 
 Json ParseJson(std::string_view text) {
-  CheckShape(text);
+  CheckJsonLimits(text);
   try {
     return Json::parse(text);
   } catch (const Json::exception& error) {
