@@ -1,5 +1,7 @@
 #include "app/start.h"
 
+#include "framework/components.h"
+#include "framework/runtime/core/vellix_app.h"
 #include "game/components.h"
 #include "platform/io/app_settings.h"
 #include "platform/plugins/stand_ins.h"
@@ -8,8 +10,10 @@ namespace plinkora::app {
 
 void Start(Engine& engine) {
   InstallStandIns();
+  framework::RegisterComponents();
   game::RegisterComponents();
-  engine.LoadFirstScene(AppSettings::Instance().GetString("app.firstScene"));
+  engine.LoadFirstScene(AppSettings::Instance().GetString("app.firstScene"),
+                        &framework::VellixApp::OnSceneLoaded);
 }
 
 }  // namespace plinkora::app

@@ -61,7 +61,8 @@ const GameSettingData* GameSettingsObject::GetSettingData(GameSettingNames name)
 }
 
 const ExList<GameSettingData>& GameSettingsObject::Ad() {
-  if (!sAd) std::ranges::copy_if(allSetting, std::back_inserter(sAd.emplace()), &GameSettingData::isAd);
+  if (!sAd)
+    std::ranges::copy_if(allSetting, std::back_inserter(sAd.emplace()), &GameSettingData::isAd);
   return *sAd;
 }
 

@@ -16,8 +16,12 @@ enum class GameSettingGroup { None, Native, AddOn, SDK, Ad, Kit };
 
 constexpr auto EnumNames(GameSettingGroup) {
   using enum GameSettingGroup;
-  return std::to_array<EnumName<GameSettingGroup>>(
-      {{"None", None}, {"Native", Native}, {"AddOn", AddOn}, {"SDK", SDK}, {"Ad", Ad}, {"Kit", Kit}});
+  return std::to_array<EnumName<GameSettingGroup>>({{"None", None},
+                                                    {"Native", Native},
+                                                    {"AddOn", AddOn},
+                                                    {"SDK", SDK},
+                                                    {"Ad", Ad},
+                                                    {"Kit", Kit}});
 }
 
 enum class GameSettingNames {
@@ -42,10 +46,21 @@ enum class GameSettingNames {
 constexpr auto EnumNames(GameSettingNames) {
   using enum GameSettingNames;
   return std::to_array<EnumName<GameSettingNames>>({
-      {"Core", Core}, {"CoreKit", CoreKit}, {"Bugly", Bugly}, {"Appsflyer", Appsflyer},
-      {"FireBase", FireBase}, {"OneSignal", OneSignal}, {"Mopub", Mopub}, {"Max", Max},
-      {"IronSource", IronSource}, {"Skeleton", Skeleton}, {"BmFont", BmFont},
-      {"UiEffect", UiEffect}, {"LGoogle", LGoogle}, {"Tween", Tween}, {"WebView", WebView},
+      {"Core", Core},
+      {"CoreKit", CoreKit},
+      {"Bugly", Bugly},
+      {"Appsflyer", Appsflyer},
+      {"FireBase", FireBase},
+      {"OneSignal", OneSignal},
+      {"Mopub", Mopub},
+      {"Max", Max},
+      {"IronSource", IronSource},
+      {"Skeleton", Skeleton},
+      {"BmFont", BmFont},
+      {"UiEffect", UiEffect},
+      {"LGoogle", LGoogle},
+      {"Tween", Tween},
+      {"WebView", WebView},
       {"OrvekPlugin", OrvekPlugin},
   });
 }

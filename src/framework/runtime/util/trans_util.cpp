@@ -133,9 +133,13 @@ void TransUtil::SetLocalPositionXYZ(Node& node, float x, float y, float z) {
   SetLocalPositionZ(node, z);
 }
 
-void TransUtil::SetPositionX(Node& node, float x) { SetPositionXY(node, x, node.WorldPosition().y); }
+void TransUtil::SetPositionX(Node& node, float x) {
+  SetPositionXY(node, x, node.WorldPosition().y);
+}
 
-void TransUtil::SetPositionY(Node& node, float y) { SetPositionXY(node, node.WorldPosition().x, y); }
+void TransUtil::SetPositionY(Node& node, float y) {
+  SetPositionXY(node, node.WorldPosition().x, y);
+}
 
 void TransUtil::SetPositionXYZ(Node& node, float x, float y, float z) {
   SetPositionXY(node, x, y);
