@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/components.h"
 #include "game/screens/main/main_pop.h"
+#include "game/screens/main/market_pop.h"
 #include "platform/scene/component_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -57,8 +59,8 @@ class UICtrTest : public test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    RegisterComponents();
     ComponentRegistry& registry = ComponentRegistry::Instance();
-    registry.Add<UICtr>("UICtr");
     registry.Add<Dialog<kFirst>>("First");
     registry.Add<Dialog<kSecond>>("Second");
     Build(kScene);
@@ -88,6 +90,12 @@ TEST_F(UICtrTest, IdsAreUniqueAndUnknownOnesDoNothing) {
   EXPECT_EQ(Masks(), std::pair(false, false));
   EXPECT_FALSE(ui().GetPanel<MainPop>(kFirst));
   EXPECT_THROW(ui().SetUIPanelDictionary(kSecond, first()), std::runtime_error);
+}
+
+TEST_F(UICtrTest, APopupAddedFromItsTemplateJoinsTheFirstLevel) {
+  ui().AddUIPanel<MarketPop>("MarketPop");
+  EXPECT_EQ(&ui().GetPanelBase(GamePanel::MarketPop)->node(),
+            ui().node().Find("FirstLevelPanel/MarketPop"));
 }
 
 TEST_F(UICtrTest, EachMaskStaysUntilTheLastDialogThatNeedsItHasGone) {
