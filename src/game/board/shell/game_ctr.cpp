@@ -9,6 +9,7 @@
 #include "backend/plugins/tavoro_bugly_extensions.h"
 #include "backend/plugins/tavoro_one_signal_extensions.h"
 #include "backend/tavoro.h"
+#include "framework/runtime/core/vellix_app.h"
 #include "game/board/player/game_data.h"
 #include "game/board/player/score_ctr.h"
 #include "game/board/rules/number_ctr.h"
@@ -79,6 +80,7 @@ void GameCtr::Awake() {
 }
 
 void GameCtr::Start() {
+  framework::VellixApp::Init();
   LangCtr::Instance().InitLanguege();
   StartAds();
   StartRoutine(InitTavoroLogger());
