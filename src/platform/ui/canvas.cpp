@@ -5,6 +5,7 @@
 
 #include "platform/scene/fields.h"
 #include "platform/scene/world.h"
+#include "platform/ui/camera.h"
 #include "platform/ui/graphic.h"
 
 namespace plinkora {
@@ -35,7 +36,7 @@ void Collect(const Node& node, Inherited state, std::vector<PlacedGraphic>& out)
     if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
       if (live) out.push_back({graphic});
     } else if (const auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
-      hidden = !live;
+      hidden = !canvas->IsVisible();
       EnterCanvas(*canvas, state);
     } else if (live && dynamic_cast<const Mask*>(component.get()) != nullptr) {
       masks = true;
@@ -69,6 +70,15 @@ void Canvas::SetOverrideSorting(bool override) {
 
 void Canvas::SetSortingOrder(int order) {
   if (std::exchange(sortingOrder_, order) != order) node().MarkChanged();
+}
+
+void Canvas::SetCamera(Camera* camera) {
+  camera_ = camera;
+  node().MarkChanged();
+}
+
+bool Canvas::IsVisible() const {
+  return activeAndEnabled() && (!camera_ || camera_->Shows(node()));
 }
 
 float Canvas::ScaleFactor() const {

@@ -9,6 +9,7 @@
 
 namespace plinkora {
 
+class Camera;
 class Graphic;
 
 // Graphics are drawn and hit only under a canvas. One with no canvas above it is a root: it fills
@@ -21,6 +22,9 @@ class Canvas : public Component {
   void SetOverrideSorting(bool override);
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order);
+  // A canvas with a camera is seen only while that camera shows its layer.
+  void SetCamera(Camera* camera);
+  bool IsVisible() const;
   // Window pixels to one unit of the root canvas.
   float ScaleFactor() const;
 
@@ -37,6 +41,7 @@ class Canvas : public Component {
 
   bool overrideSorting_ = false;
   int sortingOrder_ = 0;
+  Handle<Camera> camera_;
 };
 
 // Beside a root canvas: scales it so that the reference size just fits, and expands it along the
