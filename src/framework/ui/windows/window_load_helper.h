@@ -16,7 +16,7 @@ class WindowLoadHelper {
   static void Unload(BUController& window);
   static void ClearData();
 
-  static void OnAssetOver(IAssestResponse& response);
+  static void OnAssetOver(const IAssestResponse& response);
   static void InstatiateUI(BUController& window, ULoadData& module);
   static void SafeInvoke(const WindowAction& callback, BUController& window);
 };
