@@ -1,0 +1,6 @@
+# The game looks for its package at ../share/plinkora, so these folders are not configurable.
+install(TARGETS plinkora local-backend DESTINATION bin)
+install(DIRECTORY ${PACKAGE_DIR} DESTINATION share)
+install(FILES cmake/plinkora.desktop DESTINATION share/applications)
+install(FILES assets/sprites/ui/app_icon.svg
+        DESTINATION share/icons/hicolor/scalable/apps RENAME plinkora.svg)
