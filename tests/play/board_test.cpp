@@ -401,6 +401,23 @@ TEST_F(BoardTest, DeveloperKeysNeedTheirSettingAndNoTyping) {
   EXPECT_FALSE(Stored().HasKey("userId"));
 }
 
+TEST_F(BoardTest, ABadgeShowsItsPrizeAndReturnsToItsCubeAfterAFlight) {
+  Deal({"4c 8 . . ."});
+  Rules().CubeData.At(0, 0).RewardType = CubeRewardKind::Refresh;
+  Rules().UpdateAllCubes();
+  const Node& badge = *Cube(0, 0).Get<Number>().GetRewardEffectTransform();
+  const Vec2 rest = badge.localPosition();
+  EXPECT_EQ(badge.Get<Image>().sprite()->name(), "Skill/2");
+
+  NumberBoardPop::Registered().ShowRewardEffect({0.9f, 0.f});
+  NumberBoardPop::Registered().ShowRewardEffect({1.f, 0.f});
+  Wait(0.5);
+  EXPECT_LT((badge.WorldPosition() - Part("Board").WorldPosition()).Length(), 0.01f);
+  Rules().UpdateAllCubes();
+  EXPECT_EQ(badge.localPosition(), rest);
+  EXPECT_EQ(badge.localScale(), Vec2::Both(0.6f));
+}
+
 TEST_F(BoardTest, TheBalloonWaitsHalfAMinuteNotCountingItsPopup) {
   Bollon& balloon = *UICtr::Instance().GetMainPanel()->node().GetComponentInChildren<Bollon>();
   balloon.ShowEffect();

@@ -71,9 +71,31 @@ INSTANTIATE_TEST_SUITE_P(Bot, WholeGameTest,
                                          Session{"FailingAds", "campaign", "fail-show", 1, 6}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using ResumeTest = test::PlayTest;
+using BotTest = test::PlayTest;
 
-TEST_F(ResumeTest, ARestartEvenInMidMoveBringsBackTheLastFinishedMove) {
+// The bot waits its turn. A real finger lands in the middle of flights, skills and closing popups.
+TEST_F(BotTest, ImpatientTapsCannotCorruptTheBoard) {
+  constexpr float kSkillsTop = 130.f;
+  constexpr float kBoardTop = 1000.f;
+  Launch(R"({"standIns": {"attribution": "campaign"}})");
+  Bot bot(host(), kReckless);
+  Random random(1);
+  for (int burst = 0; burst < 12; ++burst) {
+    for (const game::SkillKind skill : game::kSkillKinds) GameData::Instance().DoAddSkill(skill, 1);
+    GameData::Instance().SetOriginalPlaerSkillLimit();
+    for (int tap = 0; tap < 100; ++tap) {
+      const float top = tap % 8 == 0 ? kSkillsTop : kBoardTop;
+      const float x = random.Range(0.f, 720.f);
+      host().Tap({x, random.Range(0.f, top)});
+      Step(random.Range(0, 8));
+    }
+    bot.WaitForBoard();
+    Try("tap NumberBoardPop/Board/BottomBoard/SkillBar/Close");
+    AuditRestingBoard();
+  }
+}
+
+TEST_F(BotTest, ARestartEvenInMidMoveBringsBackTheLastFinishedMove) {
   Launch();
   for (int restart = 0; restart < 3; ++restart) {
     Bot bot(host(), kReckless);
