@@ -33,7 +33,10 @@ struct Device {
   std::string operatingSystem;
   std::string processorType;
   int memoryMegabytes = 0;
+  // Empty and 0 where the host cannot tell.
   std::string graphicsDevice;
+  std::string graphicsVendor;
+  int graphicsMemoryMegabytes = 0;
   // As in "en", "US", "English" and "United States".
   std::string language;
   std::string region;

@@ -7,10 +7,10 @@
 #include "framework/runtime/core/mono_manager.h"
 #include "framework/runtime/telemetry/debug_components.h"
 #include "framework/runtime/telemetry/sdk_manager.h"
+#include "framework/runtime/util/game_util.h"
 #include "platform/core/clock.h"
 #include "platform/core/engine_owned.h"
 #include "platform/io/device.h"
-#include "platform/io/resources.h"
 #include "platform/ui/screen.h"
 
 namespace plinkora::framework {
@@ -67,7 +67,7 @@ void VellixApp::SetUesrId(std::string id) {
 
 void VellixApp::Gc() {
   Instance().onGc.Raise();
-  Resources::Instance().UnloadUnused();
+  GameUtil::GcOnce();
 }
 
 void GamePlatformHelper::Check() {

@@ -1,0 +1,39 @@
+#include "framework/runtime/util/game_util.h"
+
+#include <cmath>
+
+#include "framework/runtime/collections/random_tool.h"
+#include "platform/io/resources.h"
+#include "platform/ui/input.h"
+#include "platform/ui/screen.h"
+
+namespace plinkora::framework {
+namespace {
+
+float OntoScreen(float pixel, int extent) {
+  return pixel > static_cast<float>(extent) ? static_cast<float>(RandomTool::Range(0, extent))
+                                            : pixel;
+}
+
+}  // namespace
+
+int64_t GameUtil::GetFileSize(const std::filesystem::path& file) {
+  return static_cast<int64_t>(std::filesystem::file_size(file));
+}
+
+void GameUtil::GcOnce() { Resources::Instance().UnloadUnused(); }
+
+Vec3 GameUtil::MousePositionToWorld(const Node& camera, const Node& target) {
+  const Screen& screen = Screen::Instance();
+  const Vec2 pointer = Input::Instance().pointerPosition();
+  const Vec2 pixel{OntoScreen(pointer.x, screen.width()), OntoScreen(pointer.y, screen.height())};
+  const Vec2 world = camera.WorldPosition() + screen.ScreenToWorld(pixel);
+  return {world.x, world.y, camera.WorldZ() + std::abs(target.WorldZ() - camera.WorldZ())};
+}
+
+std::string DeviceInfo::netType() {
+  if (!GameUtil::netAvailable()) return "NONE";
+  return GameUtil::isWifi() ? "WIFI" : "4G";
+}
+
+}  // namespace plinkora::framework
