@@ -18,9 +18,11 @@ constexpr int kBufferFrames = 1024;
 constexpr double kMaxLateSeconds = 0.2;
 
 bool OpenDevice() {
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0) return true;
-  Log::Info(fmt::format("playing without sound: {}", SDL_GetError()));
-  return false;
+  const bool opened = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
+  if (!opened) Log::Info(fmt::format("playing without sound: {}", SDL_GetError()));
+  // SDL keeps an error text for each thread, and frees it by itself only for its own threads.
+  SDL_TLSCleanup();
+  return opened;
 }
 
 int VolumeOf(const AudioSource& source) {

@@ -1,5 +1,6 @@
 #include "platform/media/font.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -7,9 +8,7 @@
 #include <utility>
 
 #include <freetype/freetype.h>
-#include <freetype/ftglyph.h>
 #include <freetype/ftoutln.h>
-#include <freetype/ftstroke.h>
 #include <hb.h>
 
 #include "platform/media/sdl_handles.h"
@@ -19,8 +18,6 @@ namespace {
 
 using LibraryPtr = std::unique_ptr<FT_LibraryRec_, ReleaseWith<FT_Done_FreeType>>;
 using FacePtr = std::unique_ptr<FT_FaceRec_, ReleaseWith<FT_Done_Face>>;
-using GlyphPtr = std::unique_ptr<FT_GlyphRec_, ReleaseWith<FT_Done_Glyph>>;
-using StrokerPtr = std::unique_ptr<FT_StrokerRec_, ReleaseWith<FT_Stroker_Done>>;
 using ShaperPtr = std::unique_ptr<hb_font_t, ReleaseWith<hb_font_destroy>>;
 
 constexpr size_t kMaxCachedPairs = 16384;
@@ -45,34 +42,53 @@ ShaperPtr OpenShaper(std::string_view bytes) {
   return ShaperPtr(hb_face_get_glyph_count(face.get()) > 0 ? hb_font_create(face.get()) : nullptr);
 }
 
-// FreeType's conversions replace the glyph when they succeed and leave it alone when they fail.
-template <class Convert>
-bool Replace(GlyphPtr& glyph, Convert convert) {
-  FT_Glyph converted = glyph.get();
-  if (convert(&converted) != 0) return false;
-  if (converted != glyph.get()) glyph.reset(converted);
-  return true;
+// How much of a pixel the shape covers, from 0 to 1. Rows count from the top.
+float CoverageAt(const FT_Bitmap& bitmap, int x, int row) {
+  const bool inside = x >= 0 && row >= 0 && x < static_cast<int>(bitmap.width) &&
+                      row < static_cast<int>(bitmap.rows);
+  return inside ? static_cast<float>(bitmap.buffer[row * bitmap.pitch + x]) / 255.f : 0.f;
 }
 
-bool Fatten(GlyphPtr& glyph, float pixels) {
-  FT_Stroker made = nullptr;
-  if (FT_Stroker_New(glyph->library, &made) != 0) return false;
-  const StrokerPtr stroker(made);
-  FT_Stroker_Set(made, ToFixed(pixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-  return Replace(glyph, [made](FT_Glyph* out) { return FT_Glyph_StrokeBorder(out, made, 0, 0); });
+bool IsOnEdge(const FT_Bitmap& bitmap, int x, int row) {
+  return std::min({CoverageAt(bitmap, x - 1, row), CoverageAt(bitmap, x + 1, row),
+                   CoverageAt(bitmap, x, row - 1), CoverageAt(bitmap, x, row + 1)}) < 1.f;
 }
 
-// A clear pixel all around keeps the edges smooth when the glyph is turned or stretched.
-std::optional<GlyphImage> ToImage(const FT_BitmapGlyphRec& rendered) {
+// Lays a smooth-edged disc over the pixels' alpha. It reaches `radius` beyond the shape's edge,
+// which lies further out in a pixel the more of it is covered.
+void StampDisc(Texture& pixels, int x, int row, float coverage, float radius) {
+  const int reach = static_cast<int>(std::ceil(radius));
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      const float distance = std::sqrt(static_cast<float>(dx * dx + dy * dy));
+      uint8_t& alpha =
+          pixels.bytes()[(row + dy) * pixels.pitch() + (x + dx) * Texture::kBytesPerPixel + 3];
+      alpha = std::max(alpha, ToByte(radius + coverage - distance));
+    }
+  }
+}
+
+// The outline is grown from the pixels: stroking the curves would turn small counters inside out
+// and leave holes in them. A clear pixel all around keeps a turned glyph's edges smooth.
+std::optional<GlyphImage> ToImage(const FT_GlyphSlotRec& rendered, float outline) {
   const FT_Bitmap& bitmap = rendered.bitmap;
   const auto width = static_cast<int>(bitmap.width);
   const auto height = static_cast<int>(bitmap.rows);
   if (width == 0 || height == 0) return std::nullopt;
-  GlyphImage image{Texture(width + 2, height + 2), rendered.left - 1, rendered.top + 1};
+  const int margin = static_cast<int>(std::ceil(outline)) + 1;
+  GlyphImage image{Texture(width + 2 * margin, height + 2 * margin), rendered.bitmap_left - margin,
+                   rendered.bitmap_top + margin};
+  const std::span<uint8_t> bytes = image.pixels.bytes();
+  for (size_t i = 0; i < bytes.size(); i += Texture::kBytesPerPixel) {
+    bytes[i] = bytes[i + 1] = bytes[i + 2] = 255;
+  }
+
   for (int row = 0; row < height; ++row) {
-    const uint8_t* coverage = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
     for (int x = 0; x < width; ++x) {
-      image.pixels.SetPixel(x + 1, height - row, Color::FromBytes(255, 255, 255, coverage[x]));
+      const float coverage = CoverageAt(bitmap, x, row);
+      if (coverage == 0.f) continue;
+      const bool grows = outline > 0.f && (coverage < 1.f || IsOnEdge(bitmap, x, row));
+      StampDisc(image.pixels, x + margin, row + margin, coverage, grows ? outline : 0.f);
     }
   }
   return image;
@@ -161,16 +177,8 @@ std::optional<GlyphImage> Font::Rasterize(uint32_t glyph, const GlyphStyle& styl
     return std::nullopt;
   }
   FT_Outline_Translate(&face->glyph->outline, ToFixed(style.shift), 0);
-  FT_Glyph loaded = nullptr;
-  if (FT_Get_Glyph(face->glyph, &loaded) != 0) return std::nullopt;
-
-  GlyphPtr shape(loaded);
-  if (style.outline > 0.f && !Fatten(shape, style.outline)) return std::nullopt;
-  const auto render = [](FT_Glyph* out) {
-    return FT_Glyph_To_Bitmap(out, FT_RENDER_MODE_NORMAL, nullptr, 0);
-  };
-  if (!Replace(shape, render)) return std::nullopt;
-  return ToImage(*reinterpret_cast<FT_BitmapGlyph>(shape.get()));
+  if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return std::nullopt;
+  return ToImage(*face->glyph, style.outline);
 }
 
 }  // namespace plinkora

@@ -154,6 +154,13 @@ TEST_F(DrawingTest, GreyOutCoversSpritesTintsAndText) {
   EXPECT_GT(CountPixels([](const Color& c) { return c.r > 0.2f; }), 5000);
 }
 
+TEST_F(DrawingTest, AThickOutlineLeavesNoHoleInSmallCounters) {
+  Scene(R"({"name": "Label", "components": {"Text": {
+    "text": "8", "font": "Inter-ExtraBold", "fontSize": 80, "outline": 14, "outlineColor": "#ffffff"}}})");
+  Shoot();
+  for (float y = -38.f; y <= 38.f; ++y) EXPECT_EQ(At(0, y), kWhite) << y;
+}
+
 TEST_F(DrawingTest, TexturesOfEverySizeShowTheirAppliedPixels) {
   auto& image = Scene(R"({"name": "Film", "size": 200, "components": {"RawImage": {}}})")
                     .At<RawImage>("Film");
@@ -197,7 +204,7 @@ TEST_F(DrawingTest, TheAtlasStaysSmallAsPicturesComeAndGoAndGrowsForACrowdedFram
   for (int round = 0; round < 10; ++round) {
     scene.Child(0).Get<Image>().SetSprite(large());
     const DrawList& list = builder.BuildFrame();
-    EXPECT_EQ(list.atlasSize, (PixelSize{2048, 2048}));
+    EXPECT_LE(list.atlasSize.height, 2048);
     EXPECT_EQ(list.uploads.back().pixels.GetPixel(450, 450), kRed);
     EXPECT_EQ(list.vertices.size(), 4u);
   }

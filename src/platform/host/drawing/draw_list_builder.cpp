@@ -11,9 +11,9 @@
 namespace plinkora {
 namespace {
 
-constexpr PixelSize kAtlasSizes[] = {{2048, 2048}, {2048, 4096}, {4096, 4096}};
-// Up to this screen scale the smallest atlas holds a whole session's pictures.
-constexpr float kSmallAtlasScale = 1.25f;
+constexpr PixelSize kAtlasSizes[] = {{2048, 1024}, {2048, 2048}, {2048, 4096}, {4096, 4096}};
+// Room for the pictures of an ordinary game, at a screen scale of 1.
+constexpr float kUsualAtlasPixels = 1.8e6f;
 // Repacking an atlas that one frame fills further than this would soon be needed again.
 constexpr float kCrowdedShare = 0.6f;
 
@@ -111,7 +111,10 @@ void DrawListBuilder::FitAtlasToScreen() {
   const float scale = Screen::Instance().scale();
   if (scale == atlasScale_) return;
   atlasScale_ = scale;
-  atlas_ = Atlas(kAtlasSizes[scale <= kSmallAtlasScale ? 0 : 1]);
+  const auto isRoomy = [scale](PixelSize size) {
+    return static_cast<float>(size.width * size.height) >= kUsualAtlasPixels * scale * scale;
+  };
+  atlas_ = Atlas(*std::find_if(std::begin(kAtlasSizes), std::end(kAtlasSizes) - 1, isRoomy));
   atlasIsCrowded_ = false;
 }
 

@@ -21,11 +21,10 @@ float EdgeAt(Vec2 upper, Vec2 lower, float y) {
   return upper.x + (lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y);
 }
 
-template <class Value>
-Value Blend(const Value& first, const Value& second, const Value& third, Vec2 weights) {
-  const Value toSecond = Lerp(first, second, weights.x * 2.f);
-  const Value toThird = Lerp(first, third, weights.y * 2.f);
-  return Lerp(toSecond, toThird, 0.5f);
+// The weights are those of the second and the third colour; the first has the rest.
+Color Blend(const std::array<Color, 3>& colors, Vec2 weights) {
+  return Lerp(Lerp(colors[0], colors[1], weights.x * 2.f),
+              Lerp(colors[0], colors[2], weights.y * 2.f), 0.5f);
 }
 
 Color ColorOf(const DrawVertex& vertex) {
@@ -54,8 +53,7 @@ void Fill(Triangle corners, const Texture& texture, const PixelRect& clip, Textu
     for (int x = FirstPixelFrom(std::min(longEdge, shortEdge), clip.x, clip.width); x < end; ++x) {
       const Vec2 centre{static_cast<float>(x) + 0.5f, y};
       const Vec2 uv = toUv.Apply(centre);
-      const Color tint =
-          oneColor ? colors[0] : Blend(colors[0], colors[1], colors[2], toWeights.Apply(centre));
+      const Color tint = oneColor ? colors[0] : Blend(colors, toWeights.Apply(centre));
       const Color paint = texture.Sample(uv.x, 1.f - uv.y) * tint;
       const int up = target.height() - 1 - row;
       target.SetPixel(x, up, Lerp(target.GetPixel(x, up), paint, paint.a).WithAlpha(1.f));
