@@ -230,6 +230,7 @@ void Tween::Kill() const {
 TweenPlayer& TweenPlayer::Instance() { return EngineOwned<TweenPlayer>(); }
 
 Tween TweenPlayer::Add(std::shared_ptr<TweenState> tween) {
+  ++startedCount_;
   return Tween(tweens_.emplace_back(std::move(tween)));
 }
 

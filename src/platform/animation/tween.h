@@ -80,9 +80,12 @@ class TweenPlayer {
   void KillAll(const Owner& target);
   // A step of the frame. Tweens made by a completion take their first step in the next frame.
   void Step();
+  // Grows with each new tween, which tells a resting host that motion is coming.
+  size_t startedCount() const { return startedCount_; }
 
  private:
   std::vector<std::shared_ptr<TweenState>> tweens_;
+  size_t startedCount_ = 0;
 };
 
 }  // namespace plinkora

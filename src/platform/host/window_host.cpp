@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/animation/tween.h"
 #include "platform/core/log.h"
 #include "platform/host/audio_output.h"
 #include "platform/host/drawing/draw_list_builder.h"
@@ -15,6 +16,7 @@
 #include "platform/host/window.h"
 #include "platform/io/resources.h"
 #include "platform/io/stored_settings.h"
+#include "platform/io/web_request.h"
 #include "platform/scene/world.h"
 #include "platform/ui/input.h"
 #include "platform/ui/screen.h"
@@ -27,7 +29,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 // After this long without input or change, frames slow down; they only serve the timers then.
 constexpr auto kRestAfter = 250ms;
-constexpr auto kRestingFrame = 50ms;
+constexpr auto kRestingFrame = 100ms;
 constexpr auto kPausedPoll = 250ms;
 // The display's own beat paces the frames. Waking a little early keeps from missing one.
 constexpr auto kPacedSecond = 900'000us;
@@ -78,12 +80,15 @@ class WindowHost::Loop {
   }
 
  private:
+  bool IsResting() const {
+    const Input& input = Input::Instance();
+    return lastFrame_ - lastActivity_ > kRestAfter && !input.pointerHeld() && !input.hasQueued() &&
+           WebClient::Instance().inFlight() == 0;
+  }
+
   // Input ends the long sleep of a resting game, but never makes frames outrun the display.
   void SleepUntilDue() const {
-    const Input& input = Input::Instance();
-    const bool resting =
-        lastFrame_ - lastActivity_ > kRestAfter && !input.pointerHeld() && !input.hasQueued();
-    if (paused_ || resting) {
+    if (paused_ || IsResting()) {
       SDL_WaitEventTimeout(nullptr,
                            static_cast<int>((paused_ ? kPausedPoll : kRestingFrame) / 1ms));
     }
@@ -122,7 +127,9 @@ class WindowHost::Loop {
 
   void RunFrame() {
     const auto now = SteadyClock::now();
+    const size_t tweensBefore = TweenPlayer::Instance().startedCount();
     engine_.RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count());
+    if (TweenPlayer::Instance().startedCount() != tweensBefore) lastActivity_ = now;
     ++stats_.framesRun;
   }
 

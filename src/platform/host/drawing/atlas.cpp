@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <span>
 #include <utility>
 
 #include "platform/host/drawing/pixels.h"
@@ -11,7 +13,7 @@ namespace {
 
 // Each picture's edge is repeated around it, so that filtering never reads its neighbours.
 constexpr int kGutter = 1;
-constexpr int kShelfStep = 8;
+constexpr int kColumnWidth = 8;
 constexpr float kMaxSpriteSide = 2040.f;
 // A sprite is rasterised for each size it is shown at. One that has had this many is probably
 // being resized frame by frame, and makes do with coarse steps from then on.
@@ -41,14 +43,15 @@ Content& Atlas::Entry<Content>::Of(const Owner& owner) {
   return content;
 }
 
-Atlas::Atlas(PixelSize size) : size_(size) {
+Atlas::Atlas(PixelSize size) : size_(size), columnDepths_(size.width / kColumnWidth) {
   Texture white(2, 2);
   std::ranges::fill(white.bytes(), uint8_t{255});
   white_ = Add(white);
 }
 
 float Atlas::UsedShare() const {
-  return static_cast<float>(usedHeight_) / static_cast<float>(size_.height);
+  const int used = std::reduce(columnDepths_.begin(), columnDepths_.end()) * kColumnWidth;
+  return static_cast<float>(used) / static_cast<float>(size_.width * size_.height);
 }
 
 PixelRect Atlas::RegionOf(const Sprite& sprite, float zoom, int greyStep) {
@@ -85,20 +88,22 @@ const AtlasGlyph& Atlas::GlyphOf(const Font& font, uint32_t glyph, const GlyphSt
 
 std::vector<AtlasUpload> Atlas::TakeUploads() { return std::exchange(uploads_, {}); }
 
-// A picture goes on the first shelf that is not much too tall for it, or else on a new one.
+// A picture goes wherever it can lie highest, like a falling block upside down.
 std::optional<PixelRect> Atlas::Allocate(int width, int height) {
-  const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-  auto shelf = std::ranges::find_if(shelves_, [&](const Shelf& each) {
-    return each.height >= height && each.height <= shelfHeight * 3 / 2 &&
-           each.usedWidth + width <= size_.width;
-  });
-  if (shelf == shelves_.end()) {
-    if (width > size_.width || usedHeight_ + shelfHeight > size_.height) return std::nullopt;
-    shelf = shelves_.insert(shelf, {usedHeight_, shelfHeight, 0});
-    usedHeight_ += shelfHeight;
+  const auto columns = static_cast<size_t>((width + kColumnWidth - 1) / kColumnWidth);
+  const std::span<int> depths = columnDepths_;
+  std::optional<size_t> best;
+  int y = size_.height - height + 1;
+  for (size_t first = 0; first + columns <= depths.size(); ++first) {
+    if (depths[first] >= y) continue;
+    const int depth = std::ranges::max(depths.subspan(first, columns));
+    if (depth >= y) continue;
+    best = first;
+    y = depth;
   }
-  return PixelRect{std::exchange(shelf->usedWidth, shelf->usedWidth + width), shelf->y, width,
-                   height};
+  if (!best) return std::nullopt;
+  std::ranges::fill(depths.subspan(*best, columns), y + height);
+  return PixelRect{static_cast<int>(*best) * kColumnWidth, y, width, height};
 }
 
 PixelRect Atlas::Add(const Texture& picture, int greyStep) {

@@ -43,11 +43,6 @@ class Atlas {
   std::vector<AtlasUpload> TakeUploads();
 
  private:
-  struct Shelf {
-    int y;
-    int height;
-    int usedWidth;
-  };
   struct Variant {
     PixelSize size;
     int greyStep;
@@ -67,8 +62,8 @@ class Atlas {
   PixelRect Add(const Texture& picture, int greyStep = 0);
 
   PixelSize size_;
-  std::vector<Shelf> shelves_;
-  int usedHeight_ = 0;
+  // How far down each narrow column of the texture is taken.
+  std::vector<int> columnDepths_;
   bool overflowed_ = false;
   PixelRect white_;
   std::unordered_map<const Sprite*, Entry<std::vector<Variant>>> sprites_;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr PixelSize kAtlasSizes[] = {{2048, 1024}, {2048, 2048}, {2048, 4096}, {4096, 4096}};
 // Room for the pictures of an ordinary game, at a screen scale of 1.
-constexpr float kUsualAtlasPixels = 1.8e6f;
+constexpr float kUsualAtlasPixels = 2.4e6f;
 // Repacking an atlas that one frame fills further than this would soon be needed again.
 constexpr float kCrowdedShare = 0.6f;
 
@@ -21,7 +21,7 @@ constexpr float kCrowdedShare = 0.6f;
 constexpr float kMaxAtlasTextureSide = 256.f;
 constexpr float kMaxGreyTextureSide = 1024.f;
 // Enlarged sprites are glows and gradients: beyond this size more pixels add only cost.
-constexpr float kMaxEnlargedSide = 512.f;
+constexpr float kMaxEnlargedSide = 384.f;
 
 constexpr float kMaxGlyphPixels = 600.f;
 // Small glyphs come in four versions, a quarter of a pixel apart, to keep their spacing even.

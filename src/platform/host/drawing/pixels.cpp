@@ -58,7 +58,9 @@ void SpreadColorIntoClearPixels(Texture& picture) {
   for (int row = 0; row < picture.height(); ++row) {
     for (int x = 0; x < picture.width(); ++x) {
       uint8_t* pixel = PixelAt(picture, x, row);
-      if (pixel[kAlpha] == 0) std::memmove(pixel, MostOpaqueAround(picture, x, row), kAlpha);
+      if (pixel[kAlpha] != 0) continue;
+      const uint8_t* visible = MostOpaqueAround(picture, x, row);
+      if (visible != pixel) std::memcpy(pixel, visible, kAlpha);
     }
   }
 }
