@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/host/drawing/pixels.h"
+#include "platform/scene/node.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/screen.h"
 
@@ -159,12 +160,13 @@ void DrawListBuilder::AddGraphic(const PlacedGraphic& placed) {
                   .atRest = IsUnturnedAtScale(toPixels, pixelsPerUnit),
                   .grey = std::clamp(placed.graphic->grey(), 0.f, 1.f),
                   .clip = placed.clip ? std::optional(ToPixelRect(visible)) : std::nullopt};
-  if (!mesh.indices().empty()) AddTriangles(mesh, pass);
+  if (!mesh.indices().empty()) AddTriangles(mesh, placed.graphic->node().rect(), pass);
   if (!mesh.glyphs().empty()) AddGlyphs(mesh, pass);
 }
 
-void DrawListBuilder::AddTriangles(const Mesh& mesh, Pass pass) {
-  pass.anchor = mesh.vertices().front().position;
+void DrawListBuilder::AddTriangles(const Mesh& mesh, const Rect& rect, Pass pass) {
+  // Free shapes hang on the node's corner, so that a radial fill covers its track exactly.
+  pass.anchor = mesh.onlyQuads() ? mesh.vertices().front().position : rect.min();
   pass.toPixels = pass.AnchoredToPixels();
   const std::vector<MeshPart>& parts = mesh.parts();
   for (size_t i = 0; i < parts.size(); ++i) {

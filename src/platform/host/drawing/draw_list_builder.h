@@ -54,7 +54,7 @@ class DrawListBuilder {
   void Repack();
   void AddScene();
   void AddGraphic(const PlacedGraphic& placed);
-  void AddTriangles(const Mesh& mesh, Pass pass);
+  void AddTriangles(const Mesh& mesh, const Rect& rect, Pass pass);
   void AddPart(const MeshPart& part, std::span<const Vertex> vertices, std::span<const int> indices,
                const Pass& pass, bool snap);
   void AddGlyphs(const Mesh& mesh, Pass pass);
