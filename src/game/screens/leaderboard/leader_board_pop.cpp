@@ -32,8 +32,11 @@ constexpr float kLoadingSeconds = 6.f;
 constexpr float kSpinnerDegreesPerFrame = -2.f;
 constexpr int kBadgeCount = 3;
 
+// A player whose device has not yet been given an account owns no row, not even a row without an
+// id.
 bool IsMe(const RankMessage& row) {
-  return row.AccountId == backend::Tavoro::Application().AccountId();
+  const std::string account = backend::Tavoro::Application().AccountId();
+  return !account.empty() && row.AccountId == account;
 }
 
 // A score that is no whole number shows nothing rather than a wrong figure.
