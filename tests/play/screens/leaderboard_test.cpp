@@ -181,7 +181,7 @@ TEST_F(LeaderboardTest, OfflineTheSpinnerStopsAndRenamingStillWorks) {
   EXPECT_EQ(Stored("2048_myName"), "Nova");
   EXPECT_FALSE(Shown("LeaderBoardPop/Loading"));
   Press("LeaderBoardPop/Close");
-  EXPECT_EQ(TextOf("MainPop/TopBar/Name/Value"), "Guest");
+  EXPECT_EQ(TextOf("MainPop/TopBar/Name/Value"), "Nova");
 }
 
 // The real local backend: renaming, signing in, and a full board of 500.

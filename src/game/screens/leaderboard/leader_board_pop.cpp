@@ -191,6 +191,8 @@ Task<> LeaderBoardPop::InputOK() {
   std::string name = node().At<InputField>("Me/Input").text();
   GameData::Instance().SetUserName(name);
   SetText("Me/Name/Value", name);
+  // The main screen shows the name too, and must not go on showing the old one.
+  if (const Handle<MainPop> main = FindMainPanel()) main->UpdateUserName();
   node().At("Me/Input").SetActive(false);
   node().At("Me/Name").SetActive(true);
 
