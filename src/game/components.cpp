@@ -20,6 +20,8 @@
 #include "game/board/view/skill_bar.h"
 #include "game/board/view/touch_ctr.h"
 #include "game/screens/ads/normal_ad_pop.h"
+#include "game/screens/leaderboard/avatar.h"
+#include "game/screens/leaderboard/leader_board_pop.h"
 #include "game/screens/main/grade_pop.h"
 #include "game/screens/main/loading_pop.h"
 #include "game/screens/main/main_pop.h"
@@ -38,6 +40,7 @@ namespace plinkora::game {
 
 void RegisterComponents() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
+  registry.Add<Avatar>("Avatar");
   registry.Add<BehaviourTools>("BehaviourTools");
   registry.Add<Bollon>("Bollon");
   registry.Add<ClickButtonScale>("ClickButtonScale");
@@ -51,6 +54,7 @@ void RegisterComponents() {
   registry.Add<GameTips>("GameTips");
   registry.Add<GradePop>("GradePop");
   registry.Add<HUD>("HUD");
+  registry.Add<LeaderBoardPop>("LeaderBoardPop");
   registry.Add<LoadingPop>("LoadingPop");
   registry.Add<MainPop>("MainPop");
   registry.Add<MarketPop>("MarketPop");

@@ -99,5 +99,27 @@ TEST_F(MenuPopupsTest, TheMarketSellsNoMoreThanTheCoinsAllow) {
   }
 }
 
+TEST_F(MenuPopupsTest, EveryButtonThatAnOrganicPlayerSeesLeadsSomewhere) {
+  const struct {
+    const char* button;
+    const char* popup;
+  } kButtons[] = {
+      {"MainPop/TopBar/Setting", "RulePop"},     {"MainPop/TopBar/Record", "RecordPop"},
+      {"MainPop/TopBar/Coin/BG", "MarketPop"},   {"MainPop/TopBar/RankBtn", "LeaderBoardPop"},
+      {"MainPop/TopBar/Icon", "LeaderBoardPop"},
+  };
+  for (const auto& [button, popup] : kButtons) {
+    SCOPED_TRACE(button);
+    Press(button);
+    EXPECT_THAT(Popups(), testing::ElementsAre(popup));
+    Press(std::string(popup) + "/Close");
+    EXPECT_THAT(Popups(), IsEmpty());
+  }
+  for (const GamePanel id : {GamePanel::RulePop, GamePanel::RecordPop, GamePanel::MarketPop,
+                             GamePanel::GradePop, GamePanel::LeaderBoardPop}) {
+    EXPECT_TRUE(UICtr::Instance().GetPanelBase(id)) << static_cast<int>(id);
+  }
+}
+
 }  // namespace
 }  // namespace plinkora::game
