@@ -11,6 +11,7 @@
 #include "framework/runtime/core/event_manager.h"
 #include "framework/runtime/core/task_manager.h"
 #include "framework/runtime/core/timer_manager.h"
+#include "framework/runtime/core/vellix_app.h"
 #include "framework/runtime/telemetry/q_logger.h"
 
 namespace plinkora::framework {
@@ -22,6 +23,7 @@ void AssetManager::OnEvent(ModuleState state) {
   ClearManifest();
   LoadBundleManifest();
   ModuleHub::Event().Add(EventId::kUpdateOver, VeGameAction<>(*this, [this] { ReLoadFiles(); }));
+  VellixApp::Instance().onGc.Subscribe(*this, [] { UnloadUnuseAssets(); });
 }
 
 void AssetManager::LoadAsset(AssetSubType type, const std::string& module,
