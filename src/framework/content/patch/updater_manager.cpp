@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "framework/content/bundles/asset_manager.h"
 #include "framework/content/locale/language_manager.h"
 #include "framework/runtime/core/event_manager.h"
 #include "framework/runtime/telemetry/q_logger.h"
@@ -53,6 +54,8 @@ void UpdaterManager::AllComplete() {
     if (!mVersionFileObj->SaveServerList())
       QLogger::Error("VB__ The version list cannot be stored");
   }
+  // Made first, so that it hears the event even when nothing has loaded content yet.
+  ModuleHub::Asset();
   ModuleHub::Event().Dispatch(EventId::kUpdateOver);
   if (mComplete) QLogger::Guard<VeGameException>([&] { mComplete(); });
 }
