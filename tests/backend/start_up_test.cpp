@@ -219,7 +219,8 @@ struct Misbehaviour {
 class BadServerTest : public BackendTest, public testing::WithParamInterface<Misbehaviour> {
  protected:
   void Misbehave() {
-    for (const char* path : {kConfigPath, kBindPath, kLoginPath, kReportPath, kUploadPath}) {
+    for (const char* path :
+         {kConfigPath, kBindPath, kIsBoundPath, kLoginPath, kReportPath, kUploadPath}) {
       server_.On(path, GetParam().reply);
     }
   }
@@ -241,7 +242,11 @@ TEST_P(BadServerTest, NeverCostsTheCachedConfigurationOrTheAccount) {
 
   Misbehave();
   Restart();
+  Task<bool> bound = client().IsBound("Facebook");
   InitAndOutlast();
+  ASSERT_TRUE(bound.done());
+  EXPECT_FALSE(bound.TakeResult());
+  EXPECT_EQ(client().User.UserName, "Ada");
   EXPECT_THAT(started_, ElementsAre("acct"));
   EXPECT_EQ(client().ControlData(), "remote");
   EXPECT_EQ(CachedConfig(), cache);
