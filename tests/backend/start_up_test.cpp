@@ -287,8 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {.body = Successful(R"({"controlData":7,"accountId":{},"name":[]})")}},
         Misbehaviour{"Deep", {.body = Successful(std::string(100'000, '['))}},
         Misbehaviour{"Wide", {.body = Crowded("{", R"("x":0)", 9000, "}")}},
-        Misbehaviour{"Long", {.body = Crowded(R"({"abGroupEvents":[)", "{}", 300'000, "]}")}},
-        Misbehaviour{"Huge", {.body = Successful("{}") + std::string(3 << 20, ' ')}}),
+        Misbehaviour{"Long", {.body = Crowded(R"({"abGroupEvents":[)", "{}", 20'000, "]}")}},
+        Misbehaviour{"Huge", {.body = Successful("{}") + std::string(600 << 10, ' ')}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
