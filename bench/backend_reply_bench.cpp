@@ -7,14 +7,14 @@
 #include "backend/records/tavoro_core_config.h"
 #include "backend/transport/tavoro_http_response.h"
 #include "common/data/json_mapping.h"
+#include "common/http/http_transports.h"
 #include "platform/core/json_limits.h"
 
 namespace plinkora::backend {
 namespace {
 
-// The transport takes at most this much, and checks these limits before it decodes a reply.
-constexpr size_t kMaxReplyBytes = size_t{512} << 10;
-constexpr JsonLimits kReplyLimits{.maxMembers = 200, .maxValues = 10'000};
+using common::kMaxReplyBytes;
+using common::kReplyLimits;
 
 std::string Reply(const std::string& data) {
   return fmt::format(R"({{"code":200,"isSuccessful":true,"timestamp":1,"data":{}}})", data);

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/backend_test.h"
+#include "common/http/http_transports.h"
 #include "local-backend/server.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
@@ -288,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
         Misbehaviour{"Deep", {.body = Successful(std::string(100'000, '['))}},
         Misbehaviour{"Wide", {.body = Crowded("{", R"("x":0)", 9000, "}")}},
         Misbehaviour{"Long", {.body = Crowded(R"({"abGroupEvents":[)", "{}", 20'000, "]}")}},
-        Misbehaviour{"Huge", {.body = Successful("{}") + std::string(600 << 10, ' ')}}),
+        Misbehaviour{"Huge",
+                     {.body = Successful("{}") + std::string(common::kMaxReplyBytes, ' ')}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
