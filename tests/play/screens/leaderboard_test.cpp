@@ -188,6 +188,7 @@ TEST_F(LeaderboardTest, OfflineTheSpinnerStopsAndRenamingStillWorks) {
 class LocalBackendLeaderboardTest : public LeaderboardTest {
  protected:
   void SetUp() override {
+    SeedPlayers();
     backend_.emplace(local_backend::ServerOptions{.dataDir = scratchDir() / "backend"});
     Begin(backend_->Url());
     StepUntil([] { return !backend::Tavoro::Application().AccountId().empty(); });
@@ -197,8 +198,48 @@ class LocalBackendLeaderboardTest : public LeaderboardTest {
     backend_.reset();
   }
 
+  // Other players, each with a best score, for the backend to rank.
+  void SeedPlayers() const {
+    local_backend::Store store(scratchDir() / "backend");
+    store.Transact([this, &store] {
+      for (int i = 0; i < seededPlayers_; ++i) {
+        const std::string account = "player" + std::to_string(i);
+        store.Rename(account, "Player " + std::to_string(i));
+        store.SetAsset(account, {.Code = std::string(ScoreCtr::kMaxScoreAsset), .Value = 1000 + i},
+                       0);
+      }
+    });
+  }
+
+  int seededPlayers_ = 0;
   std::optional<local_backend::Server> backend_;
 };
+
+class FullLeaderboardTest : public LocalBackendLeaderboardTest {
+ protected:
+  FullLeaderboardTest() { seededPlayers_ = 600; }
+};
+
+TEST_F(FullLeaderboardTest, FiveHundredRowsScrollToTheLastByDragging) {
+  OpenBoard();
+  ASSERT_EQ(Rows().size(), 500u);
+  EXPECT_EQ(Read(*Rows()[0], "Name"), "Player 599");
+  EXPECT_EQ(Read(*Rows()[499], "RankValue"), "500");
+  EXPECT_EQ(TextOf("LeaderBoardPop/Me/Rank/Value"), "500+");
+
+  // Window pixels, y up: the last row starts far below the list and is dragged up into it.
+  const Vec2 middle = CenterOf(*playtest::FindNode("LeaderBoardPop/Scroll View"));
+  const float halfHeight = Do("node LeaderBoardPop/Scroll View")["rect"][3].get<float>() / 2.f;
+  const auto lastRowY = [this] { return CenterOf(*Rows()[499]).y; };
+  ASSERT_LT(lastRowY(), middle.y - halfHeight);
+  // Quick flicks, each of which coasts on after the finger has left.
+  for (int flick = 0; flick < 100 && lastRowY() < middle.y - halfHeight / 2.f; ++flick) {
+    Drag(middle - Vec2(0.f, 250.f), middle + Vec2(0.f, 250.f), 3);
+    Wait(0.5);
+  }
+  Wait(2);
+  EXPECT_NEAR(lastRowY(), middle.y, halfHeight);
+}
 
 TEST_F(LocalBackendLeaderboardTest, ANewNameArrivesWholeAndSigningInShowsTheDemoProfile) {
   backend::Tavoro::Application().AddAsset(std::string(ScoreCtr::kMaxScoreAsset), 640);
