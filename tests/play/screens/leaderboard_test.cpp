@@ -161,7 +161,8 @@ TEST_F(LeaderboardTest, AvatarsComeOnlyFromTheWebAndOnlyAsPictures) {
   EXPECT_EQ(AvatarOf(0).sprite(), face);
   EXPECT_EQ(AvatarOf(1).sprite()->name(), "Objects/defaultIcon");
   EXPECT_EQ(server_.Requests("/junk.png").size(), 1u);
-  for (const auto& request : server_.Requests()) EXPECT_NE(request.path, "/etc/passwd");
+  EXPECT_TRUE(Logged("file:///etc/passwd----request error：not a web address"));
+  EXPECT_TRUE(Logged("/junk.png----request error：not a picture"));
 }
 
 TEST_F(LeaderboardTest, OfflineTheSpinnerStopsAndRenamingStillWorks) {
