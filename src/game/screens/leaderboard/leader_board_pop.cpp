@@ -62,9 +62,9 @@ void LeaderBoardPop::InitEventListener() {
   SetEventListener("Me/Login", [this] { DologinFB(); });
   SetEventListener("Close", [this] { HidePanel(); });
   SetEventListener("Me/Name", [this] { ShowInputName(); });
-  SetEventListener("Me/Input/OK", [this] { StartRoutine(InputOK()); });
+  SetEventListener("Me/Input/OK", [this] { requests_.Start(InputOK()); });
   FacebookCtr::Instance().onBindFinished.Subscribe(
-      *this, [this] { bindChecks_.Start(CheckAccountBindAgain()); });
+      *this, [this] { requests_.Start(CheckAccountBindAgain()); });
 }
 
 void LeaderBoardPop::Show() {
