@@ -29,7 +29,8 @@ constexpr const char* kGuest = "Guest";
 constexpr const char* kHideLoading = "HideLoading";
 // However long the backend takes, the spinner stops after this.
 constexpr float kLoadingSeconds = 6.f;
-constexpr float kSpinnerDegreesPerFrame = -2.f;
+// Anticlockwise, the way the spinner is drawn to turn.
+constexpr float kSpinnerDegreesPerFrame = 2.f;
 constexpr int kBadgeCount = 3;
 
 // A player whose device has not yet been given an account owns no row, not even a row without an
