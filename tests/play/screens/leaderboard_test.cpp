@@ -7,6 +7,7 @@
 #include "local-backend/server.h"
 #include "local-backend/store.h"
 #include "platform/media/texture.h"
+#include "platform/plugins/social_sign_in_stand_in.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "play/screens/screens_test.h"
@@ -181,6 +182,16 @@ TEST_F(LeaderboardTest, OfflineTheSpinnerStopsAndRenamingStillWorks) {
   EXPECT_EQ(TextOf("LeaderBoardPop/Me/Name/Value"), "Nova");
   EXPECT_EQ(Stored("2048_myName"), "Nova");
   EXPECT_FALSE(Shown("LeaderBoardPop/Loading"));
+
+  // A sign-in that the player cancels never answers; the spinner gives up after six seconds.
+  dynamic_cast<SocialSignInStandIn&>(SocialSignIn::Instance()).cancelsLogin = true;
+  Press("LeaderBoardPop/Me/Login");
+  Wait(5);
+  EXPECT_TRUE(Shown("LeaderBoardPop/Loading"));
+  Wait(0.5);
+  EXPECT_FALSE(Shown("LeaderBoardPop/Loading"));
+  EXPECT_EQ(TextOf("LeaderBoardPop/Me/Name/Value"), "Nova");
+
   Press("LeaderBoardPop/Close");
   EXPECT_EQ(TextOf("MainPop/TopBar/Name/Value"), "Nova");
 }
