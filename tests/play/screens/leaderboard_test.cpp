@@ -7,6 +7,7 @@
 #include "local-backend/server.h"
 #include "local-backend/store.h"
 #include "platform/media/texture.h"
+#include "platform/plugins/social_sign_in_stand_in.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "play/screens/screens_test.h"
@@ -161,7 +162,8 @@ TEST_F(LeaderboardTest, AvatarsComeOnlyFromTheWebAndOnlyAsPictures) {
   EXPECT_EQ(AvatarOf(0).sprite(), face);
   EXPECT_EQ(AvatarOf(1).sprite()->name(), "Objects/defaultIcon");
   EXPECT_EQ(server_.Requests("/junk.png").size(), 1u);
-  for (const auto& request : server_.Requests()) EXPECT_NE(request.path, "/etc/passwd");
+  EXPECT_TRUE(Logged("file:///etc/passwd----request error：not a web address"));
+  EXPECT_TRUE(Logged("/junk.png----request error：not a picture"));
 }
 
 TEST_F(LeaderboardTest, OfflineTheSpinnerStopsAndRenamingStillWorks) {
@@ -180,6 +182,16 @@ TEST_F(LeaderboardTest, OfflineTheSpinnerStopsAndRenamingStillWorks) {
   EXPECT_EQ(TextOf("LeaderBoardPop/Me/Name/Value"), "Nova");
   EXPECT_EQ(Stored("2048_myName"), "Nova");
   EXPECT_FALSE(Shown("LeaderBoardPop/Loading"));
+
+  // A sign-in that the player cancels never answers; the spinner gives up after six seconds.
+  dynamic_cast<SocialSignInStandIn&>(SocialSignIn::Instance()).cancelsLogin = true;
+  Press("LeaderBoardPop/Me/Login");
+  Wait(5);
+  EXPECT_TRUE(Shown("LeaderBoardPop/Loading"));
+  Wait(0.5);
+  EXPECT_FALSE(Shown("LeaderBoardPop/Loading"));
+  EXPECT_EQ(TextOf("LeaderBoardPop/Me/Name/Value"), "Nova");
+
   Press("LeaderBoardPop/Close");
   EXPECT_EQ(TextOf("MainPop/TopBar/Name/Value"), "Nova");
 }
@@ -188,6 +200,7 @@ TEST_F(LeaderboardTest, OfflineTheSpinnerStopsAndRenamingStillWorks) {
 class LocalBackendLeaderboardTest : public LeaderboardTest {
  protected:
   void SetUp() override {
+    SeedPlayers();
     backend_.emplace(local_backend::ServerOptions{.dataDir = scratchDir() / "backend"});
     Begin(backend_->Url());
     StepUntil([] { return !backend::Tavoro::Application().AccountId().empty(); });
@@ -197,8 +210,48 @@ class LocalBackendLeaderboardTest : public LeaderboardTest {
     backend_.reset();
   }
 
+  // Other players, each with a best score, for the backend to rank.
+  void SeedPlayers() const {
+    local_backend::Store store(scratchDir() / "backend");
+    store.Transact([this, &store] {
+      for (int i = 0; i < seededPlayers_; ++i) {
+        const std::string account = "player" + std::to_string(i);
+        store.Rename(account, "Player " + std::to_string(i));
+        store.SetAsset(account, {.Code = std::string(ScoreCtr::kMaxScoreAsset), .Value = 1000 + i},
+                       0);
+      }
+    });
+  }
+
+  int seededPlayers_ = 0;
   std::optional<local_backend::Server> backend_;
 };
+
+class FullLeaderboardTest : public LocalBackendLeaderboardTest {
+ protected:
+  FullLeaderboardTest() { seededPlayers_ = 600; }
+};
+
+TEST_F(FullLeaderboardTest, FiveHundredRowsScrollToTheLastByDragging) {
+  OpenBoard();
+  ASSERT_EQ(Rows().size(), 500u);
+  EXPECT_EQ(Read(*Rows()[0], "Name"), "Player 599");
+  EXPECT_EQ(Read(*Rows()[499], "RankValue"), "500");
+  EXPECT_EQ(TextOf("LeaderBoardPop/Me/Rank/Value"), "500+");
+
+  // Window pixels, y up: the last row starts far below the list and is dragged up into it.
+  const Vec2 middle = CenterOf(*playtest::FindNode("LeaderBoardPop/Scroll View"));
+  const float halfHeight = Do("node LeaderBoardPop/Scroll View")["rect"][3].get<float>() / 2.f;
+  const auto lastRowY = [this] { return CenterOf(*Rows()[499]).y; };
+  ASSERT_LT(lastRowY(), middle.y - halfHeight);
+  // Quick flicks, each of which coasts on after the finger has left.
+  for (int flick = 0; flick < 100 && lastRowY() < middle.y - halfHeight / 2.f; ++flick) {
+    Drag(middle - Vec2(0.f, 250.f), middle + Vec2(0.f, 250.f), 3);
+    Wait(0.5);
+  }
+  Wait(2);
+  EXPECT_NEAR(lastRowY(), middle.y, halfHeight);
+}
 
 TEST_F(LocalBackendLeaderboardTest, ANewNameArrivesWholeAndSigningInShowsTheDemoProfile) {
   backend::Tavoro::Application().AddAsset(std::string(ScoreCtr::kMaxScoreAsset), 640);

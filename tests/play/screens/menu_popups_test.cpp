@@ -81,10 +81,14 @@ TEST_F(MenuPopupsTest, TheMarketSellsNoMoreThanTheCoinsAllow) {
     std::string offer;
     int price;
     const LocalAssets& uses;
-  } offers[] = {{"Hammer", config.HammerCost, Player().Hammer},
-                {"Refresh", config.RefreshCost, Player().Refresh},
-                {"Wild", config.WildCost, Player().Wild}};
-  for (const auto& [offer, price, uses] : offers) {
+    std::string onBoard;
+  } offers[] = {{"Hammer", config.HammerCost, Player().Hammer, "HammerNode/Hammer"},
+                {"Refresh", config.RefreshCost, Player().Refresh, "RefreshNode/Refresh"},
+                {"Wild", config.WildCost, Player().Wild, "ComposeNode/Compose"}};
+  const auto chargesShown = [this](const std::string& onBoard) {
+    return TextOf("NumberBoardPop/Board/BottomBoard/AllSkill/" + onBoard + "/Chance/Value");
+  };
+  for (const auto& [offer, price, uses, onBoard] : offers) {
     SCOPED_TRACE(offer);
     const std::string buy = "MarketPop/" + offer + "/Buy";
     Player().DoAddCoin(price, ShowType::Update);
@@ -95,8 +99,13 @@ TEST_F(MenuPopupsTest, TheMarketSellsNoMoreThanTheCoinsAllow) {
     EXPECT_EQ(Stored(uses.Name), 1);
     EXPECT_EQ(Stored("3002"), 0);
     EXPECT_EQ(TextOf("MainPop/TopBar/Coin/Value"), "0");
+    EXPECT_EQ(chargesShown(onBoard), "1");
     Press("MarketPop/Close");
   }
+
+  Launch();
+  for (const auto& [offer, price, uses, onBoard] : offers) EXPECT_EQ(chargesShown(onBoard), "1");
+  EXPECT_EQ(Player().Coin.Value, 0);
 }
 
 TEST_F(MenuPopupsTest, EveryButtonThatAnOrganicPlayerSeesLeadsSomewhere) {

@@ -29,7 +29,8 @@ constexpr const char* kGuest = "Guest";
 constexpr const char* kHideLoading = "HideLoading";
 // However long the backend takes, the spinner stops after this.
 constexpr float kLoadingSeconds = 6.f;
-constexpr float kSpinnerDegreesPerFrame = -2.f;
+// Anticlockwise, the way the spinner is drawn to turn.
+constexpr float kSpinnerDegreesPerFrame = 2.f;
 constexpr int kBadgeCount = 3;
 
 // A player whose device has not yet been given an account owns no row, not even a row without an
@@ -62,9 +63,9 @@ void LeaderBoardPop::InitEventListener() {
   SetEventListener("Me/Login", [this] { DologinFB(); });
   SetEventListener("Close", [this] { HidePanel(); });
   SetEventListener("Me/Name", [this] { ShowInputName(); });
-  SetEventListener("Me/Input/OK", [this] { StartRoutine(InputOK()); });
+  SetEventListener("Me/Input/OK", [this] { requests_.Start(InputOK()); });
   FacebookCtr::Instance().onBindFinished.Subscribe(
-      *this, [this] { bindChecks_.Start(CheckAccountBindAgain()); });
+      *this, [this] { requests_.Start(CheckAccountBindAgain()); });
 }
 
 void LeaderBoardPop::Show() {

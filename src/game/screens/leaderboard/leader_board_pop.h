@@ -58,8 +58,8 @@ class LeaderBoardPop : public PopUpBase {
   std::vector<SpriteRef> rankSprite;
   SpriteRef defautSprite;
   Node* content_ = nullptr;
-  // The bind check after a sign-in runs on even when the popup has closed.
-  Routines bindChecks_;
+  // A renaming and the bind check after a sign-in run on when the popup closes meanwhile.
+  Routines requests_;
 };
 
 }  // namespace plinkora::game
