@@ -2,6 +2,7 @@
 
 #include "game/board/shell/lang_ctr.h"
 #include "game/screens/redemption/deem_mission_ctr.h"
+#include "platform/io/resources.h"
 #include "platform/io/stored_settings.h"
 #include "platform/ui/image.h"
 #include "play/screens/screens_test.h"
@@ -76,6 +77,31 @@ TEST_F(RedemptionTest, TheCashOutRefusesBelowTheThresholdAndRemembersTheMethod) 
     EXPECT_TRUE(Shown("DeemPop/Select/CABG") && !Shown("DeemPop/Select/PPBG"));
     EXPECT_TRUE(Shown("DeemPop/Select/PPBtn/Gray"));
     EXPECT_EQ(Stored("deemType_2048"), "ca");
+  }
+}
+
+TEST_F(RedemptionTest, EachRegionHasItsOwnPicturesAndNamesForTheMethods) {
+  const struct {
+    Language region;
+    const char* secondButton;
+    const char* secondName;
+  } regions[] = {{Language::Indonesian, "ID/OVOBtn", "OVO"},
+                 {Language::Portuguese, "BR/PICBtn", "PICPAY"},
+                 {Language::Russian, "RU/QIWIBtn", "QIWI"}};
+  Player().DoAddDollar(Threshold(), ShowType::Update);
+  StoredSettings::Instance().SetString("deemType_2048", "ca");
+  for (const auto& [region, secondButton, secondName] : regions) {
+    SCOPED_TRACE(secondName);
+    LangCtr::Instance().LangState = region;
+    Open(GamePanel::DeemPop);
+    EXPECT_EQ(playtest::FindNode("DeemPop/Select/CABtn")->Get<Image>().sprite(),
+              Resources::Instance().LoadSprite(secondButton));
+    EXPECT_EQ(TextOf("DeemPop/Select/CABtn/Label"), secondName);
+    Press("DeemPop/Cashout");
+    EXPECT_THAT(TextOf("DeemMissionGuidePop/Message"), HasSubstr(secondName));
+    Press("DeemMissionGuidePop/KeepGoing");
+    Press("DeemMissionPop/Close");
+    Missions().IsShowGuide = true;
   }
 }
 
