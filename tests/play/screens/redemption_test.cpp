@@ -107,7 +107,9 @@ TEST_F(RedemptionTest, EachRegionHasItsOwnPicturesAndNamesForTheMethods) {
 
 TEST_F(RedemptionTest, AnAmountAboutToBeAddedCountsUpWithoutBeingPaid) {
   Player().DoAddDollar(Threshold() / 2, ShowType::Update);
+  ASSERT_TRUE(Shown("MainPop/TopBar/Dollar/finger"));
   Open(GamePanel::DeemPop, std::to_string(Threshold() / 4));
+  EXPECT_FALSE(Shown("MainPop/TopBar/Dollar/finger"));
   Wait(2);
   EXPECT_NEAR(Fill("DeemPop/Progress/bar"), 0.75f, 0.001f);
   EXPECT_EQ(TextOf("DeemPop/Progress/DollarValue"), "75K");
