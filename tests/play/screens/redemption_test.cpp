@@ -150,6 +150,8 @@ TEST_F(RedemptionTest, TheMissionsLeadToALastOneThatNeverCompletesAndNothingIsPa
     Accomplish(Current(), now);
     Press("MainPop/TopBar/Mission");
     ASSERT_TRUE(Clickable("DeemMissionPop/Finish"));
+    // Low completion figures are not worth showing.
+    EXPECT_EQ(Shown("DeemMissionPop/Message"), Current().MissionCompletion >= 8000);
     // A second tap on the way out must not finish the next mission as well.
     Do("tap DeemMissionPop/Finish");
     Do("tap DeemMissionPop/Finish");
