@@ -63,7 +63,10 @@ TEST_F(InKindTest, AGiftIsChosenWaitedForAndAddressedWithNothingKept) {
   EXPECT_THAT(AllTexts("InKindChoosePop"), HasSubstr("nothing is shipped"));
   Press("InKindChoosePop/Confirm");
   EXPECT_EQ(Toast(), "Please choose one gift free.");
+  // A marking outlasts a closing.
   Press("InKindChoosePop/Rewards/Viewport/Content/Gift2");
+  Press("InKindChoosePop/Close");
+  Press("MainPop/TopBar/InKind");
   EXPECT_TRUE(Shown("InKindChoosePop/Rewards/Viewport/Content/Gift2/Choose"));
   Do("tap InKindChoosePop/Confirm");
   Press("InKindChoosePop/Confirm");

@@ -2,6 +2,7 @@
 
 #include "game/board/shell/lang_ctr.h"
 #include "game/screens/redemption/deem_mission_ctr.h"
+#include "platform/io/resources.h"
 #include "platform/io/stored_settings.h"
 #include "platform/ui/image.h"
 #include "play/screens/screens_test.h"
@@ -79,9 +80,36 @@ TEST_F(RedemptionTest, TheCashOutRefusesBelowTheThresholdAndRemembersTheMethod) 
   }
 }
 
+TEST_F(RedemptionTest, EachRegionHasItsOwnPicturesAndNamesForTheMethods) {
+  const struct {
+    Language region;
+    const char* secondButton;
+    const char* secondName;
+  } regions[] = {{Language::Indonesian, "ID/OVOBtn", "OVO"},
+                 {Language::Portuguese, "BR/PICBtn", "PICPAY"},
+                 {Language::Russian, "RU/QIWIBtn", "QIWI"}};
+  Player().DoAddDollar(Threshold(), ShowType::Update);
+  StoredSettings::Instance().SetString("deemType_2048", "ca");
+  for (const auto& [region, secondButton, secondName] : regions) {
+    SCOPED_TRACE(secondName);
+    LangCtr::Instance().LangState = region;
+    Open(GamePanel::DeemPop);
+    EXPECT_EQ(playtest::FindNode("DeemPop/Select/CABtn")->Get<Image>().sprite(),
+              Resources::Instance().LoadSprite(secondButton));
+    EXPECT_EQ(TextOf("DeemPop/Select/CABtn/Label"), secondName);
+    Press("DeemPop/Cashout");
+    EXPECT_THAT(TextOf("DeemMissionGuidePop/Message"), HasSubstr(secondName));
+    Press("DeemMissionGuidePop/KeepGoing");
+    Press("DeemMissionPop/Close");
+    Missions().IsShowGuide = true;
+  }
+}
+
 TEST_F(RedemptionTest, AnAmountAboutToBeAddedCountsUpWithoutBeingPaid) {
   Player().DoAddDollar(Threshold() / 2, ShowType::Update);
+  ASSERT_TRUE(Shown("MainPop/TopBar/Dollar/finger"));
   Open(GamePanel::DeemPop, std::to_string(Threshold() / 4));
+  EXPECT_FALSE(Shown("MainPop/TopBar/Dollar/finger"));
   Wait(2);
   EXPECT_NEAR(Fill("DeemPop/Progress/bar"), 0.75f, 0.001f);
   EXPECT_EQ(TextOf("DeemPop/Progress/DollarValue"), "75K");
@@ -122,6 +150,8 @@ TEST_F(RedemptionTest, TheMissionsLeadToALastOneThatNeverCompletesAndNothingIsPa
     Accomplish(Current(), now);
     Press("MainPop/TopBar/Mission");
     ASSERT_TRUE(Clickable("DeemMissionPop/Finish"));
+    // Low completion figures are not worth showing.
+    EXPECT_EQ(Shown("DeemMissionPop/Message"), Current().MissionCompletion >= 8000);
     // A second tap on the way out must not finish the next mission as well.
     Do("tap DeemMissionPop/Finish");
     Do("tap DeemMissionPop/Finish");

@@ -61,6 +61,10 @@ void InKindChoosePop::InitPanel() {
     entry.At<Text>("Name").SetText(gifts.RewardName[static_cast<size_t>(i)]);
     SetMarked(i, false);
   }
+  // A gift marked before the catalogue was closed is still the one that Confirm takes, so it
+  // stays marked.
+  if (currenSelectIndex >= 0 && currenSelectIndex < ShownGifts())
+    SetMarked(currenSelectIndex, true);
   node().At<ScrollView>("Rewards").SetVerticalNormalizedPosition(1.f);
 }
 

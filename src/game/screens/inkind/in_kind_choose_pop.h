@@ -22,7 +22,7 @@ class InKindChoosePop : public PopUpBase {
   // Confirms the marked gift.
   void DoChooseReward();
 
-  // The marked gift, or -1. A reopened catalogue shows no mark but still remembers this one.
+  // The marked gift, or -1. It outlasts a closing of the catalogue.
   int currenSelectIndex = -1;
 
  private:

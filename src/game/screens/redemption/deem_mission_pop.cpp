@@ -75,7 +75,7 @@ void DeemMissionPop::InitPanel() {
   node().At("Message").SetActive(completion >= kShownCompletion);
   progressBar->SetFillAmount(completion);
   progressValue->SetText(PercentText(completion));
-  SetFinishAvailable(complete);
+  SetButtonAvailable(*Finish, complete);
 
   const std::string balance = CashText(GameData::Instance().Dollar.Value);
   SetText("Message/title", "<color=#4BB9F2>" + balance + "</color> redeem left:");
@@ -86,8 +86,6 @@ void DeemMissionPop::InitPanel() {
     main->HideMissionGuide();
   }
 }
-
-void DeemMissionPop::SetFinishAvailable(bool available) { SetButtonAvailable(*Finish, available); }
 
 // The button goes deaf before the chain moves on, so a second tap cannot finish the next mission.
 void DeemMissionPop::FinishMission() {

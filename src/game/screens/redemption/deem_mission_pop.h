@@ -30,7 +30,6 @@ class DeemMissionPop : public PopUpBase {
   void InitEventListener() override;
 
   void CheckLang();
-  void SetFinishAvailable(bool available);
 
   Image* progressBar = nullptr;
   Text* progressValue = nullptr;

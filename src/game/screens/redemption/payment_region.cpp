@@ -8,6 +8,7 @@
 #include "platform/io/stored_settings.h"
 #include "platform/scene/node.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace plinkora::game {
 namespace {
@@ -77,6 +78,11 @@ void ApplyRegionSprites(const Node& popup) {
     Image& image = child->Get<Image>();
     image.SetSprite(resources.LoadSprite(sprite));
     if (path == "Title") image.SetNativeSize();
+  }
+  // The buttons carry the names that the explanation uses.
+  for (const auto& [label, code] : {std::pair{"Select/PPBtn/Label", kFirstMethod},
+                                    std::pair{"Select/CABtn/Label", kSecondMethod}}) {
+    if (Node* child = popup.Find(label)) child->Get<Text>().SetText(PaymentMethodName(code));
   }
 }
 

@@ -22,8 +22,9 @@ void StorePaymentCode(std::string_view code);
 // The method's name in the region, as the explanation writes it.
 std::string PaymentMethodName(std::string_view code);
 
-// Gives the children of `popup` the pictures of the player's region; a popup without one of the
-// children simply goes without. The first region keeps the pictures of the template.
+// Gives the children of `popup` the pictures and method names of the player's region; a popup
+// without one of the children simply goes without. The first region keeps the pictures of the
+// template.
 void ApplyRegionSprites(const Node& popup);
 
 }  // namespace plinkora::game
