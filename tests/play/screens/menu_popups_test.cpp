@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/board/player/score_ctr.h"
 #include "game/board/rules/number_ctr.h"
 #include "game/board/shell/lang_ctr.h"
@@ -124,9 +126,16 @@ TEST_F(MenuPopupsTest, EveryButtonThatAnOrganicPlayerSeesLeadsSomewhere) {
     Press(std::string(popup) + "/Close");
     EXPECT_THAT(Popups(), IsEmpty());
   }
-  for (const GamePanel id : {GamePanel::RulePop, GamePanel::RecordPop, GamePanel::MarketPop,
-                             GamePanel::GradePop, GamePanel::LeaderBoardPop}) {
-    EXPECT_TRUE(UICtr::Instance().GetPanelBase(id)) << static_cast<int>(id);
+}
+
+// Only three ids were never given a popup; asking for one of them does nothing.
+TEST_F(MenuPopupsTest, EveryIdButThreeHasAPopup) {
+  const std::set<GamePanel> kWithout = {GamePanel::MoreCoinPop, GamePanel::BankPop,
+                                        GamePanel::BigCoinPop};
+  for (int value = 0; value < static_cast<int>(GamePanel::Null); ++value) {
+    const auto id = static_cast<GamePanel>(value);
+    EXPECT_EQ(static_cast<bool>(UICtr::Instance().GetPanelBase(id)), !kWithout.contains(id))
+        << value;
   }
 }
 
