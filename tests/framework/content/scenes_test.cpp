@@ -30,7 +30,8 @@ class ScenesTest : public ContentTest {
     ContentTest::SetUp();
     Source("src", "map/scenes/Forest.scene.json",
            R"({"name": "Forest", "children": [{"name": "Tree"}]})");
-    Source("src", "map/scenes/Cave.scene.json", R"({"name": "Cave", "children": [{"name": "Bat"}]})");
+    Source("src", "map/scenes/Cave.scene.json",
+           R"({"name": "Cave", "children": [{"name": "Bat"}]})");
     Source("src", "music/bg/theme.wav", Wav());
     Source("src", "music/ui/click.wav", Wav());
     Source("src", "ui/textures/sky.png", Texture(4, 4).EncodePng());
