@@ -106,38 +106,24 @@ void PreloadManager::LoadNextMap() {
   scenes.LoadMapAsync(pendingMaps_.PopFirst(), VeGameAction<>(*this, [this] { MapLoaded(); }));
 }
 
-void PreloadManager::SoundLoaded(const std::string& /*name*/) {
-  ++mCurLoadedCount;
-  UpdateProgress();
-}
+void PreloadManager::SoundLoaded(const std::string& /*name*/) { UpdateProgress(); }
 
-void PreloadManager::UILoaded(BUController& /*window*/) {
-  ++mCurLoadedCount;
-  UpdateProgress();
-}
+void PreloadManager::UILoaded(BUController& /*window*/) { UpdateProgress(); }
 
-void PreloadManager::CommonLoaded() {
-  ++mCurLoadedCount;
-  UpdateProgress();
-}
+void PreloadManager::CommonLoaded() { UpdateProgress(); }
 
-void PreloadManager::UITextureLoaded(const TextureRef& /*texture*/) {
-  ++mCurLoadedCount;
-  UpdateProgress();
-}
+void PreloadManager::UITextureLoaded(const TextureRef& /*texture*/) { UpdateProgress(); }
 
 void PreloadManager::MapLoaded() {
-  ++mCurLoadedCount;
   UpdateProgress();
   LoadNextMap();
 }
 
-void PreloadManager::FxLoaded() {
-  ++mCurLoadedCount;
-  UpdateProgress();
-}
+void PreloadManager::FxLoaded() { UpdateProgress(); }
 
+// Each completion handler counts one item.
 void PreloadManager::UpdateProgress() {
+  ++mCurLoadedCount;
   mProgressRate = static_cast<float>(mCurLoadedCount) / static_cast<float>(mTotalCount);
   if (mProgress) mProgress(mProgressRate);
   if (mCurLoadedCount == mTotalCount && mComplete) mComplete();
