@@ -115,6 +115,19 @@ TEST_F(ThingManagerTest, TheLanguageTableTranslatesAndReleasesItsFile) {
       << "the language file goes once it has been read";
 }
 
+TEST_F(ThingManagerTest, AKeyGivenTwiceEndsTheTableThere) {
+  InstallStandIns();
+  Device::Instance().language = "de";
+  Device::Instance().region = "DE";
+  auto& lang = ModuleHub::Lang();
+  lang.UseMultiLang();
+  ASSERT_TRUE(StepUntil([&] { return lang.count() > 0; }));
+  Step(10);
+  EXPECT_EQ(lang.Get("a"), "x");
+  EXPECT_EQ(lang.Get("b"), "b") << "the entries after the repeated key are not read";
+  EXPECT_TRUE(Logged("the key has been added already"));
+}
+
 TEST_F(ThingManagerTest, ALanguageWithoutAFileKeepsTheKeys) {
   ModuleHub::Lang().ParseLangText(nullptr);
   EXPECT_EQ(ModuleHub::Lang().Get("a"), "a");
