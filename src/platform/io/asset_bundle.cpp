@@ -165,14 +165,15 @@ bool AssetBundle::ReadIndex() {
     if (zip_name_locate(archive_->zip, entry.c_str(), 0) < 0) {
       return fail(fmt::format("asset \"{}\" has no data", name));
     }
+    byName_.emplace(name, index_.size());
     index_.push_back({name, *type, entry});
   }
   return true;
 }
 
 const AssetBundle::Entry* AssetBundle::Find(std::string_view asset) const {
-  const auto found = std::ranges::find(index_, asset, &Entry::name);
-  return found == index_.end() ? nullptr : &*found;
+  const auto found = byName_.find(asset);
+  return found == byName_.end() ? nullptr : &index_[found->second];
 }
 
 const AssetBundle::Entry* AssetBundle::Find(std::string_view asset, AssetKind kind) const {

@@ -82,6 +82,8 @@ class AssetBundle final : public AssetSource {
   std::string name_;
   std::unique_ptr<Archive> archive_;
   std::vector<Entry> index_;
+  // Positions in the index, so that a look-up does not walk it.
+  std::map<std::string, size_t, std::less<>> byName_;
   std::map<std::string, BundleAssetRef, std::less<>> decoded_;
 };
 

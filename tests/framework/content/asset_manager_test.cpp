@@ -21,6 +21,10 @@ class AssetManagerTest : public ContentTest {
     Source("src", "thing/packed/hero/Hero.node.json",
            R"({"name": "Hero", "components": {"Image": {"sprite": "gem"}}})");
     Source("src", "thing/packed/hero/note.txt", "a note");
+    for (int page = 0; page < 10; ++page) {
+      Source("src", fmt::format("thing/packed/book/page{}.txt", page),
+             fmt::format("page {}", page));
+    }
     Source("src", "ui/sprites/common/gem.svg", kGem);
     Source("src", "dependencies.json", R"({"thing/packed/hero": ["ui/sprites/common"]})");
     PackBuiltIn("src");
@@ -127,6 +131,18 @@ TEST_F(AssetManagerTest, ANewNeedCancelsAPendingDisposal) {
   Step(10);
   ASSERT_TRUE(common() != nullptr);
   EXPECT_TRUE(common()->HasBundle());
+}
+
+// Each asset takes a frame of its own, so the ten outlast the five frames of the dispose.
+TEST_F(AssetManagerTest, ADisposalWaitsForTheLoadThatIsStillAtWork) {
+  std::vector<Answer> answers;
+  for (int page = 0; page < 10; ++page) {
+    assets().LoadAsset(AssetSubType::Thing, "book", fmt::format("page{}", page), Collect(answers));
+  }
+  assets().DelBundle(AssetSubType::Thing, "book");
+  ASSERT_TRUE(StepUntil([&] { return answers.size() == 10; }));
+  for (const Answer& answer : answers) EXPECT_TRUE(answer.asset) << "no page was cut off";
+  ASSERT_TRUE(StepUntil([&] { return AllGone(); }, 20)) << "and then it goes";
 }
 
 TEST_F(AssetManagerTest, ACallbackThatThrowsStrandsNothing) {

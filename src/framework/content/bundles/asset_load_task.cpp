@@ -7,6 +7,7 @@
 #include "framework/content/bundles/load_helper.h"
 #include "framework/content/patch/patch_manager.h"
 #include "framework/content/patch/updater_manager.h"
+#include "framework/runtime/core/module_entry.h"
 #include "framework/runtime/telemetry/q_logger.h"
 #include "platform/core/scheduler.h"
 
@@ -74,7 +75,9 @@ void AssetLoadTask::FinishTaskWithCallback() {
 void AssetLoadTask::RealLoadBundle() {
   mAssetObj->ChangeStatus(LoadStatus::LoadingBundle);
   const std::string& name = mAssetObj->abName();
-  if (!ModuleHub::Updater().HasUpdate(name)) return RealLoadBundleData();
+  // Without an update there is nothing to fetch, and no reason to make the module.
+  const auto* updater = ModuleEntry::FindModule<UpdaterManager>();
+  if (updater == nullptr || !updater->HasUpdate(name)) return RealLoadBundleData();
   const std::string bare = name.substr(0, name.size() - GameConst::kAbExtension.size() - 1);
   const VeGameAction<int> downloaded(*this, [this](int index) { BundleDownloaded(index); });
   ModuleHub::Patch().AddDownloadFile(bare).SetComplete(downloaded);
