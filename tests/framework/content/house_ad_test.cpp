@@ -266,6 +266,20 @@ TEST_F(HouseAdPlayTest, CountsTheClipDownAndRewardsTheCloseThatFollows) {
   EXPECT_EQ(Countdown(), "2") << "a later play starts from the last clip's length";
 }
 
+TEST_F(HouseAdPlayTest, ACachedVideoThatDoesNotPlayIsFetchedAgain) {
+  ASSERT_TRUE(WriteFile(VodizRewardVideoInst::GetLocalVideoPath("one"), clip_.substr(0, 600)));
+  Show();
+  Step(2);
+  EXPECT_THAT(answers_, ElementsAre(AdErrorCode::NoReward));
+  EXPECT_FALSE(canvas().activeSelf());
+  EXPECT_TRUE(Logged("does not open"));
+  ASSERT_TRUE(StepUntil([&] { return Requests("/one.mp4") == 2 && ads().HasVideo(); }));
+  EXPECT_EQ(ReadFile(VodizRewardVideoInst::GetLocalVideoPath("one")), clip_);
+  Show();
+  Wait(0.3);
+  EXPECT_TRUE(player().isShowing());
+}
+
 TEST_F(HouseAdPlayTest, TapsToggleTheButtonsSoundAndOpenTheAdsAddress) {
   Show();
   Tap(canvas().At("Video"));
