@@ -25,8 +25,7 @@ constexpr std::string_view kPlayerTemplate = "VideoCanvas";
 }  // namespace
 
 std::string VodizRewardVideoInst::GetName(std::string_view url) {
-  url = url.substr(0, url.find_first_of("?#"));
-  return std::string(url.substr(url.rfind('/') + 1));
+  return AdUrlData::FileNameOf(url);
 }
 
 std::filesystem::path VodizRewardVideoInst::CacheFolder() {
