@@ -106,6 +106,7 @@ void WriteSound(AVFormatContext& format, Stream& audio, const TestClip& clip) {
 }  // namespace
 
 void WriteTestClip(const std::filesystem::path& file, const TestClip& clip) {
+  av_log_set_level(AV_LOG_ERROR);
   AVFormatContext* format = nullptr;
   Check(avformat_alloc_output_context2(&format, nullptr, "mp4", file.c_str()), "container");
   Stream video = AddStream(*format, AV_CODEC_ID_MPEG4, [&](AVCodecContext& codec) {

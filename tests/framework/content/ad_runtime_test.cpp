@@ -254,6 +254,19 @@ TEST_F(AdRuntimeTest, RetriesAFailedStartEveryThreeSeconds) {
   EXPECT_THAT(Ids(), ElementsAre("r1"));
 }
 
+TEST_F(AdRuntimeTest, AnOfferWallAnswersThroughTheCallbackOfItsShow) {
+  EXPECT_FALSE(runtime_.HasOfferWall());
+  runtime_.SetOfferWallReady(true);
+  EXPECT_TRUE(runtime_.HasOfferWall());
+  std::vector<std::string> answers;
+  runtime_.OnOfferWallClose({});
+  runtime_.ShowOfferWall([&](const OfferWallShowData& data) { answers.push_back(data.ToString()); },
+                         {});
+  EXPECT_EQ(runtime_.offerWalls, 1);
+  runtime_.OnOfferWallClose({.credits = "5", .totalCredits = "9"});
+  EXPECT_THAT(answers, ElementsAre("isError=False credits 5 totalCredits 9"));
+}
+
 TEST(OfferWallShowDataTest, ReadsAsItsFlagAndCredits) {
   EXPECT_EQ((OfferWallShowData{.isError = false, .credits = "10", .totalCredits = "30"}.ToString()),
             "isError=False credits 10 totalCredits 30");
@@ -334,6 +347,15 @@ TEST_F(AdManagerTest, TheFavourRuntimeLoadsInTwoSecondsAndAlwaysRewards) {
   EXPECT_THAT(answers, ElementsAre(AdErrorCode::Loading, AdErrorCode::None, AdErrorCode::None));
   EXPECT_EQ(shown, 2);
   EXPECT_TRUE(ads.HasFull());
+}
+
+TEST_F(AdManagerTest, UseDummyStartsTheDummyWithItsTestUnits) {
+  AdManager& ads = ModuleHub::Ad();
+  ads.UseDummy();
+  Step(4);
+  ASSERT_EQ(ads.runtime(), AdFactory::dummyInstance().get());
+  EXPECT_EQ(ads.runtime()->FirstVideoId(), "dummy-reward-1");
+  EXPECT_EQ(ads.runtime()->FindInst("dummy-full-1")->mLifeStatus, AdLifeStatus::ReLoad);
 }
 
 TEST_F(AdManagerTest, AfterAStartAnotherRuntimeStaysIdle) {

@@ -33,10 +33,13 @@ class ScriptedInst final : public AdInst {
 
 class ScriptedRuntime : public AdRuntimeBase {
  public:
+  using AdRuntimeBase::ShowOfferWall;
+
   ScriptedInst& Unit(const std::string& id) { return dynamic_cast<ScriptedInst&>(*FindInst(id)); }
 
   bool failInit = false;
   int inits = 0;
+  int offerWalls = 0;
 
  protected:
   void OnInit() override {
@@ -46,6 +49,7 @@ class ScriptedRuntime : public AdRuntimeBase {
   }
   AdInstProvider VideoProvider() const override { return Make; }
   AdInstProvider FullProvider() const override { return Make; }
+  void ShowOfferWall(const AdShowParam& /*param*/) override { ++offerWalls; }
 
  private:
   static std::shared_ptr<AdInst> Make() { return std::make_shared<ScriptedInst>(); }

@@ -275,5 +275,21 @@ TEST_F(SoundTest, AResetOfTheFrameworkRemovesEverySound) {
   EXPECT_FALSE(SoundClipHelper::IsCached("Hit")) << "an answer to the old module is ignored";
 }
 
+// The package's own source answers in a later frame, and a name never leaves its folder.
+TEST_F(SoundTest, ThePackagedSourceAnswersLaterAndOnlyFromItsFolder) {
+  SoundAssetSource packaged;
+  std::vector<SoundAssetResponse> answers;
+  for (const char* name : {"../../Audio/bg", "absent"}) {
+    packaged.LoadAsset(SoundAssetType::MusicBg, name, name,
+                       [&](const SoundAssetResponse& response) { answers.push_back(response); });
+  }
+  EXPECT_THAT(answers, IsEmpty());
+  Step();
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_FALSE(answers[0].found) << "the package's sounds/Audio/bg.wav is out of its reach";
+  EXPECT_EQ(answers[0].moduleName, "../../Audio/bg");
+  EXPECT_FALSE(answers[1].found);
+}
+
 }  // namespace
 }  // namespace plinkora::framework

@@ -17,12 +17,6 @@ bool IsWebAddress(std::string_view url) {
   return url.starts_with("http://") || url.starts_with("https://");
 }
 
-// The part after the last "/", without a query or fragment.
-std::string_view FileNamePart(std::string_view url) {
-  url = url.substr(0, url.find_first_of("?#"));
-  return url.substr(url.rfind('/') + 1);
-}
-
 std::string Member(const Json& ad, const char* name) {
   const auto found = ad.find(name);
   if (found == ad.end() || !found->is_string()) {
@@ -40,7 +34,7 @@ AdUrlData CheckedAd(const Json& ad) {
                  .icon = Member(ad, "icon"),
                  .target = Member(ad, "target")};
   if (!IsPlainFileName(data.id)) throw std::runtime_error("its id is no plain file name");
-  if (!IsPlainFileName(FileNamePart(data.icon))) {
+  if (!IsPlainFileName(AdUrlData::FileNameOf(data.icon))) {
     throw std::runtime_error("its icon address names no plain file");
   }
   for (const std::string* url : {&data.url, &data.icon, &data.target}) {
@@ -52,6 +46,11 @@ AdUrlData CheckedAd(const Json& ad) {
 }  // namespace
 
 const AdImpressionData AdImpressionData::instance;
+
+std::string AdUrlData::FileNameOf(std::string_view url) {
+  url = url.substr(0, url.find_first_of("?#"));
+  return std::string(url.substr(url.rfind('/') + 1));
+}
 
 AdAllData AdAllData::FromJson(const std::string& text) {
   const Json json = ParseJson(text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/content/ads/ad_types.h"
@@ -19,6 +20,9 @@ struct AdShowParam {
 
 // One of the product's own video ads.
 struct AdUrlData {
+  // The file-name part of an address, without its query.
+  static std::string FileNameOf(std::string_view url);
+
   // Also the name of the cached video file.
   std::string id;
   std::string url;

@@ -197,18 +197,13 @@ void AdRuntimeBase::OnAdClosed() {
   CheckCompleteShow();
 }
 
-void AdRuntimeBase::OnAdFailedToPlay() {
-  AdInst* unit = ShowingInst();
-  if (!unit) return;
-  unit->AddResult(AdShowResult::FailedToPlay);
-  unit->SetError(AdErrorCode::DisplayErr);
-  AddHandleList(*unit, AdLifeStatus::ShowEnd);
-}
+void AdRuntimeBase::OnAdFailedToPlay() { EndWithoutPlay(AdShowResult::FailedToPlay); }
+void AdRuntimeBase::OnAdExpire() { EndWithoutPlay(AdShowResult::Expire); }
 
-void AdRuntimeBase::OnAdExpire() {
+void AdRuntimeBase::EndWithoutPlay(AdShowResult why) {
   AdInst* unit = ShowingInst();
   if (!unit) return;
-  unit->AddResult(AdShowResult::Expire);
+  unit->AddResult(why);
   unit->SetError(AdErrorCode::DisplayErr);
   AddHandleList(*unit, AdLifeStatus::ShowEnd);
 }

@@ -90,6 +90,8 @@ class AdRuntimeBase : public virtual Creatable, public Owner {
   void HandleReload(AdInst& unit);
   void HandleShow(AdInst& unit);
   void ShowEndAction(AdInst& unit);
+  // A failed play or an expiry ends the show at once.
+  void EndWithoutPlay(AdShowResult why);
   AdInst* FindNextInst(AdType kind);
   // The unit whose show is under way, if it is still in one.
   AdInst* ShowingInst() const;

@@ -52,7 +52,7 @@ void AdVideoPlayer::Awake() {
   Bind(mDownloadGo, *this, [this] { DownloadClick(); });
 }
 
-void AdVideoPlayer::PlayWithUrl(const std::filesystem::path& path, SpriteRef icon,
+bool AdVideoPlayer::PlayWithUrl(const std::filesystem::path& path, SpriteRef icon,
                                 std::string target, VeGameAction<> onComplete) {
   node().SetActive(true);
   mDownloadSwith = false;
@@ -62,6 +62,10 @@ void AdVideoPlayer::PlayWithUrl(const std::filesystem::path& path, SpriteRef ico
   vPlayer->SetUrl(path);
   OnPlayHandle();
   vPlayer->Play();
+  if (vPlayer->isPlaying()) return true;
+  mOnVideoComplete = nullptr;
+  node().SetActive(false);
+  return false;
 }
 
 void AdVideoPlayer::OnPlayHandle() {

@@ -30,7 +30,8 @@ class AdVideoPlayer final : public Behaviour, public ClickHandler {
   static constexpr int kDefaultSeconds = 30;
   static constexpr double kStartedSeconds = 0.1;
 
-  void PlayWithUrl(const std::filesystem::path& path, SpriteRef icon, std::string target,
+  // False, with the player hidden again, when the video does not open.
+  bool PlayWithUrl(const std::filesystem::path& path, SpriteRef icon, std::string target,
                    VeGameAction<> onComplete);
   void CloseBtnClick();
   void SoundClick();

@@ -25,8 +25,7 @@ constexpr std::string_view kPlayerTemplate = "VideoCanvas";
 }  // namespace
 
 std::string VodizRewardVideoInst::GetName(std::string_view url) {
-  url = url.substr(0, url.find_first_of("?#"));
-  return std::string(url.substr(url.rfind('/') + 1));
+  return AdUrlData::FileNameOf(url);
 }
 
 std::filesystem::path VodizRewardVideoInst::CacheFolder() {
@@ -54,9 +53,11 @@ bool VodizRewardVideoInst::HasCachedVideo(std::string_view id) {
 AdVideoPlayer* VodizRewardVideoInst::player() const { return adPlayer.get(); }
 
 void VodizRewardVideoInst::Load() {
+  // The cache is looked at again, since a file that did not play is gone from it.
   if (mHasLoadConfig) {
-    if (mCacheList.empty()) return runtime().OnAdLoadFailed(id);
-    return runtime().OnAdLoadSuccess(id);
+    CheckCache();
+    if (mCacheList.empty()) runtime().OnAdLoadFailed(id);
+    return;
   }
   ModuleHub::Web()
       .Request(AdAssistData::customAdUrl())
@@ -191,8 +192,15 @@ void VodizRewardVideoInst::RandomPlay() {
   if (mCacheList.empty()) QLogger::ToEx("No house ad is cached.");
   const int count = static_cast<int>(mCacheList.size());
   const AdUrlData& ad = mCacheList[static_cast<size_t>(RandomTool::Range(0, count))];
-  adPlayer->PlayWithUrl(GetLocalVideoPath(ad.id), IconOf(ad), ad.target,
-                        VeGameAction<>(*this, [this] { VideoShowOver(); }));
+  const auto video = GetLocalVideoPath(ad.id);
+  if (adPlayer->PlayWithUrl(video, IconOf(ad), ad.target,
+                            VeGameAction<>(*this, [this] { VideoShowOver(); }))) {
+    return;
+  }
+  // A cached file that does not play is downloaded again; the viewer saw nothing to be paid for.
+  std::error_code error;
+  std::filesystem::remove(video, error);
+  runtime().OnAdFailedToPlay();
 }
 
 SpriteRef VodizRewardVideoInst::IconOf(const AdUrlData& ad) {

@@ -23,7 +23,6 @@ class VodizRewardVideoInst final : public AdInst {
   static constexpr int kDownloadSeconds = 120;
   static constexpr std::string_view kShowEvent = "qovu_ads_show";
   static constexpr std::string_view kRewardEvent = "qovu_ads_receive_reward";
-  static constexpr int kIconSize = 72;
 
   void Load() override;
   void Show() override;

@@ -8,7 +8,6 @@
 #include "framework/runtime/telemetry/q_logger.h"
 #include "platform/core/engine_owned.h"
 #include "platform/core/scheduler.h"
-#include "platform/io/files.h"
 #include "platform/io/resources.h"
 
 namespace plinkora::framework {
@@ -31,8 +30,6 @@ std::string_view FolderOf(SoundAssetType type) {
 SoundAssetResponse LoadPackaged(SoundAssetType type, const std::string& module,
                                 const std::string& asset) {
   SoundAssetResponse response{.moduleName = module};
-  // A name is one file of its folder, never a path out of it.
-  if (!IsPlainFileName(asset)) return response;
   try {
     response.clip = Resources::Instance().LoadAudio(fmt::format("{}/{}", FolderOf(type), asset));
   } catch (const std::runtime_error& error) {
