@@ -284,8 +284,10 @@ TEST_F(WindowsTest, WindowsOfOneModuleShareOneLoadUntilTheLastOfThemCloses) {
   ui().Open<ShopWindow>();
   ui().Open<ShopBadge>();
   Settle();
-  ShopWindow& shop = *ui().Find<ShopWindow>();
-  ShopBadge& badge = *ui().Find<ShopBadge>();
+  // Kept, to look at it once it has closed.
+  const WindowRef kept = ui().Find<ShopWindow>()->shared_from_this();
+  const ShopWindow& shop = *ui().Find<ShopWindow>();
+  const ShopBadge& badge = *ui().Find<ShopBadge>();
   // Both were given their objects before either began to show.
   EXPECT_THAT(TakeDiary(),
               ElementsAre("ShopWindow init", "ShopWindow willShow", "ShopWindow slides in",

@@ -240,9 +240,11 @@ void UIManager::LoadCommonTextureAsync(const std::string& name, VeGameAction<Tex
                                       });
 }
 
+// The answers are copies: a look-up must not point into a temporary one.
 FontRef UIManager::GetCommomFont(const std::string& name) const {
-  const UIAsset* font =
-      UIAssetSource::Instance().GetAssetResponse(UIAssetKind::Font, name).Find(name);
+  const UIAssetResponse loaded =
+      UIAssetSource::Instance().GetAssetResponse(UIAssetKind::Font, name);
+  const UIAsset* font = loaded.Find(name);
   return font ? font->font : nullptr;
 }
 
@@ -254,9 +256,10 @@ SpriteRef UIManager::GetCommomSprite(const std::string& module, const std::strin
 }
 
 std::vector<SpriteRef> UIManager::GetCommomSprites(const std::string& module) const {
+  const UIAssetResponse loaded =
+      UIAssetSource::Instance().GetAssetResponse(UIAssetKind::Sprite, module);
   std::vector<SpriteRef> sprites;
-  for (const UIAsset& asset :
-       UIAssetSource::Instance().GetAssetResponse(UIAssetKind::Sprite, module).assets) {
+  for (const UIAsset& asset : loaded.assets) {
     if (asset.sprite) sprites.push_back(asset.sprite);
   }
   return sprites;
