@@ -178,6 +178,11 @@ class WindowsTest : public FrameworkUiTest {
   static bool IsLoaded(const std::string& module) {
     return !UIAssetSource::Instance().GetAssetResponse(UIAssetKind::Module, module).assets.empty();
   }
+  // Windows 0 to 9 of the filler's module.
+  static void FillTheMiddleLayer() {
+    [&]<int... N>(std::integer_sequence<int, N...>) { (ui().Open<Filler<N>>(), ...); }
+    (std::make_integer_sequence<int, 10>());
+  }
   template <class Window>
   static int SortingOrderOf() {
     return ObjectOf(*ui().Find<Window>()).template Get<Canvas>().sortingOrder();
@@ -316,16 +321,7 @@ TEST_F(WindowsTest, WindowsOfOneModuleShareOneLoadUntilTheLastOfThemCloses) {
 }
 
 TEST_F(WindowsTest, AFullLayerRefusesAWindowWithoutShowingIt) {
-  ui().Open<Filler<0>>();
-  ui().Open<Filler<1>>();
-  ui().Open<Filler<2>>();
-  ui().Open<Filler<3>>();
-  ui().Open<Filler<4>>();
-  ui().Open<Filler<5>>();
-  ui().Open<Filler<6>>();
-  ui().Open<Filler<7>>();
-  ui().Open<Filler<8>>();
-  ui().Open<Filler<9>>();
+  FillTheMiddleLayer();
   // A member of the full layer is welcome again, even before it has been shown.
   EXPECT_NO_THROW(ui().Open<Filler<3>>());
   EXPECT_THROW(
@@ -349,16 +345,7 @@ TEST_F(WindowsTest, AFullLayerRefusesAWindowWithoutShowingIt) {
 }
 
 TEST_F(WindowsTest, StacksAreRenumberedBeforeTheyReachTheNextLayer) {
-  ui().Open<Filler<0>>();
-  ui().Open<Filler<1>>();
-  ui().Open<Filler<2>>();
-  ui().Open<Filler<3>>();
-  ui().Open<Filler<4>>();
-  ui().Open<Filler<5>>();
-  ui().Open<Filler<6>>();
-  ui().Open<Filler<7>>();
-  ui().Open<Filler<8>>();
-  ui().Open<Filler<9>>();
+  FillTheMiddleLayer();
   Settle();
   // Bringing windows of a full layer to the front keeps them inside its band of orders.
   for (int round = 0; round < 12; ++round) {
