@@ -24,17 +24,17 @@ constexpr const char* kGallery = R"({"name": "Gallery", "stretch": 0, "children"
       {"name": "Background", "stretch": 0, "components": {"Image": {"color": "#4a4470"}}},
       {"name": "Foreground", "stretch": 0, "components": {"Image": {"color": "#f0a830"}}},
       {"name": "Label", "stretch": 0, "components": {"Text": {"text": "Tab {n}", "fontSize": 30}}}]}]},
-  {"name": "Line", "position": [0, 300], "size": [600, 160],
+  {"name": "Line", "position": [0, 310], "size": [600, 160],
    "components": {"UImageLine": {"radio": 8, "color": "#ff7040"}}},
-  {"name": "Bar", "position": [0, 150], "size": [560, 40],
+  {"name": "Bar", "position": [0, 180], "size": [560, 40],
    "components": {"USliceBarImage": {"sprite": "ui/bar_track", "type": "sliced", "fillAmount": 0.6}}},
-  {"name": "ShortBar", "position": [0, 90], "size": [560, 40],
+  {"name": "ShortBar", "position": [0, 125], "size": [560, 40],
    "components": {"USliceBarImage": {"sprite": "ui/bar_track", "type": "sliced", "fillAmount": 0.05}}},
-  {"name": "Columns", "position": [-200, -120], "size": [240, 240], "components": {
+  {"name": "Columns", "position": [-200, -20], "size": [240, 240], "components": {
     "Image": {"color": "#2c2660"},
     "TextVirtical": {"text": "ABCD\nEFG", "fontSize": 40, "lineSpacing": 1.4, "align": "left",
                      "verticalAlign": "top"}}},
-  {"name": "Pages", "position": [170, -120], "size": [300, 240],
+  {"name": "Pages", "position": [170, -20], "size": [300, 240],
    "components": {"ScrollView": {"content": "Content", "horizontal": true, "vertical": false},
                   "Mask": {}, "UPageList": {"childCount": 3, "childWidth": 300}},
    "children": [{"name": "Content", "anchor": "left", "pivot": [0, 0.5], "size": [900, 240],
@@ -42,7 +42,16 @@ constexpr const char* kGallery = R"({"name": "Gallery", "stretch": 0, "children"
                    "position": [0, 0], "step": [300, 0], "size": [300, 240],
                    "components": {"Image": {"color": "#3a6ad0"}}, "children": [
        {"name": "Label", "stretch": 0, "components": {"Text": {"text": "Page {n}", "fontSize": 44}}}]}]}]},
-  {"name": "List", "position": [0, -430], "size": [600, 300],
+  {"name": "Cards", "position": [0, -225], "size": [720, 130],
+   "components": {"HitArea": {"raycastTarget": true},
+                  "ScrollView": {"content": "Content", "horizontal": true, "vertical": false},
+                  "UScrollRectCenter": {"cellSize": [160, 110], "gap": 20}},
+   "children": [{"name": "Content", "anchor": "left", "pivot": [0, 0.5], "size": [900, 110],
+     "children": [{"name": "Card", "repeat": 5, "anchor": "left", "pivot": [0, 0.5],
+                   "step": [180, 0], "size": [160, 110], "components": {"Image": {"color": "#d04a8a"}},
+                   "children": [{"name": "Label", "stretch": 0,
+                                 "components": {"Text": {"text": "Card {n}", "fontSize": 32}}}]}]}]},
+  {"name": "List", "position": [0, -470], "size": [600, 300],
    "components": {"Image": {"color": "#2c2660"}, "ScrollView": {"content": "Content"}, "Mask": {}},
    "children": [{"name": "Content", "size": [600, 0], "components": {"UILayoutVertical": {"cellHeight": 60, "spacing": 4}}}]},
   {"name": "Row", "active": false, "size": [560, 60],
@@ -71,6 +80,10 @@ TEST_F(GalleryTest, TheWidgetsDrawWhatTheySay) {
     line.AddPointer(point);
   }
   gallery.At<UPageList>("Pages").PageTo(2);
+  // A real drag, after which the nearest card glides to the middle.
+  const Vec2 cards = CenterOf(gallery.At("Cards"));
+  Drag(cards, cards + Vec2(-200.f, 0.f));
+  Wait(1.0);
   auto& list = gallery.At<UILayout>("List/Content");
   list.Init(&gallery.At("Row"), 100'000, [](Node& row, int index) {
     row.SetActive(true);
@@ -95,6 +108,8 @@ TEST_F(GalleryTest, TheWidgetsDrawWhatTheySay) {
   EXPECT_EQ(PixelAt(*picture, {bar.x + bar.width * 0.7f, bar.center().y}),
             PixelAt(*picture, {bar.x + bar.width * 0.7f, bar.max().y + 20}));
   EXPECT_EQ(list.node().childCount(), 6);
+  const Node& middleCard = gallery.At("Cards/Content").Child(2);
+  EXPECT_NEAR(middleCard.WorldRect().center().x, gallery.At("Cards").WorldRect().center().x, 1.f);
 }
 
 }  // namespace
