@@ -460,6 +460,28 @@ TEST_F(WindowsTest, TheManagerBuildsItsLayersAndAnswersCommands) {
   EXPECT_FALSE(IsLoaded("shop"));
 }
 
+TEST_F(WindowsTest, AResetOfTheFrameworkDisposesEveryWindowAndLetsThemStartAfresh) {
+  ui().Open<ShopWindow>();
+  ui().Open<AlertWindow>();
+  Settle();
+  TakeDiary();
+  // The odd module is still on its way when the reset comes, and is dropped when it arrives.
+  ui().Open<BareWindow>();
+  Step();
+  VellixApp::StartLaunch();
+  EXPECT_THAT(TakeDiary(),
+              ElementsAre("ShopWindow dispose", "AlertWindow dispose", "BareWindow dispose"));
+  Settle();
+  EXPECT_THAT(TakeDiary(), IsEmpty());
+  EXPECT_FALSE(IsLoaded("odd"));
+  EXPECT_EQ(ui().Find<ShopWindow>(), nullptr);
+
+  ui().Open<ShopWindow>();
+  Settle();
+  EXPECT_EQ(ui().Find<ShopWindow>()->state, ULifeState::Showed);
+  EXPECT_EQ(ObjectOf(*ui().Find<ShopWindow>()).parent(), TransformHub::Instance().middleUI.get());
+}
+
 TEST_F(WindowsTest, SharedAssetsLoadByModuleAndArriveInALaterFrame) {
   const std::string coin =
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"><circle cx="10" cy="10" r="9"/></svg>)";
