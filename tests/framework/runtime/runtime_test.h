@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "framework/runtime/core/vellix_app.h"
+#include "platform/plugins/stand_ins.h"
 #include "support/engine_test.h"
 
 namespace plinkora::framework {
 
-// An engine started the way the game starts the framework: the load hook, then Init.
+// An engine started the way the game starts the framework: the stand-ins of the outside services,
+// the load hook, then Init.
 class RuntimeTest : public test::EngineTest {
  protected:
   void SetUp() override {
@@ -23,6 +25,7 @@ class RuntimeTest : public test::EngineTest {
 
  private:
   void Boot() {
+    InstallStandIns();
     VellixApp::OnSceneLoaded();
     VellixApp::Init();
   }
