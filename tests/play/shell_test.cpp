@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "backend/tavoro.h"
+#include "framework/runtime/core/bool_lock.h"
+#include "framework/runtime/core/mono_manager.h"
+#include "framework/runtime/core/vellix_app.h"
 #include "game/board/player/game_data.h"
 #include "game/board/player/score_ctr.h"
 #include "game/board/rules/number_ctr.h"
@@ -60,6 +63,17 @@ class ShellTest : public test::PlayTest {
 
   test::HttpServer server_;
 };
+
+TEST_F(ShellTest, TheGameStartsTheFrameworkThroughItsBootstrap) {
+  Play();
+  EXPECT_TRUE(framework::BoolLock::Contains("ApplicationAttachSDK"));
+  EXPECT_TRUE(framework::BoolLock::Contains("VellixSDKInit"));
+  EXPECT_TRUE(framework::VellixApp::Instance().isWin);
+  bool ran = false;
+  framework::ModuleHub::Mono().RunInEngineThread([&ran] { ran = true; });
+  Wait(0.1);
+  EXPECT_TRUE(ran) << "the frame host ticks";
+}
 
 TEST_F(ShellTest, TheFirstConfigurationOfARunIsAppliedAndALaterOneOnlyBans) {
   ServeConfig("reviveRow,2");
