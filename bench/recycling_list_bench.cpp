@@ -29,11 +29,15 @@ void RecyclingListFrame(benchmark::State& state) {
   RegisterComponents();
   const Node& scene = Template("list", kScene, Resources::Instance()).Instantiate();
   auto& list = scene.At<UILayout>("View/Content");
-  list.Init(&scene.At("Row"), entries,
-            [](Node& row, int index) { row.Get<Text>().SetText(std::to_string(index)); });
+  int binds = 0;
+  list.Init(&scene.At("Row"), entries, [&binds](Node& row, int index) {
+    row.Get<Text>().SetText(std::to_string(index));
+    ++binds;
+  });
   host.Step();
   list.MoveToIndex(entries - 100);
 
+  binds = 0;
   int frame = 0;
   for ([[maybe_unused]] auto each : state) {
     const bool forward = frame++ / kStepsOneWay % 2 == 0;
@@ -42,6 +46,8 @@ void RecyclingListFrame(benchmark::State& state) {
     host.Step();
   }
   state.counters["items"] = list.node().childCount();
+  // Each frame moves half a row, so about one item in two frames is bound anew.
+  state.counters["binds"] = benchmark::Counter(binds, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(RecyclingListFrame)->ArgName("entries")->Arg(100)->Arg(100'000);
 

@@ -1,6 +1,7 @@
 #include "backend/tavoro.h"
 
 #include <exception>
+#include <utility>
 
 #include "backend/transport/http_utility.h"
 #include "backend/transport/tavoro_signature_http_request_handler.h"
@@ -77,9 +78,11 @@ Task<> Tavoro::Init(std::string appId, std::string appDevKey,
   const std::string freshDeviceId = SenbrelApplication::GetDeviceId();
   if (common::IsEmpty(DeviceId)) DeviceId = freshDeviceId;
   AddCommonEventParameter("deviceId", *DeviceId);
-  // A retry offers a second signer, which is ignored for its name.
-  HttpUtility::AddHttpRequestHandler(
-      std::make_shared<TavoroSignatureHttpRequestHandler>(appId, appDevKey, Version));
+  // Once a process: a retry runs this again.
+  if (!std::exchange(tavoroSignatureHttpRequestHandlerAdded_, true)) {
+    HttpUtility::AddHttpRequestHandler(
+        std::make_shared<TavoroSignatureHttpRequestHandler>(appId, appDevKey, Version));
+  }
   for (const auto& [name, value] : commonEventParameters) AddCommonEventParameter(name, value);
 
   auto configuration = InitConfiguration(defaultConfig);

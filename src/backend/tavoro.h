@@ -175,6 +175,7 @@ class Tavoro final : public common::SenbrelBase, public Owner {
   int initRetryTimes_ = 0;
   int getConfigRetyTimes_ = 0;
   int appLoginRetryTimes_ = 0;
+  bool tavoroSignatureHttpRequestHandlerAdded_ = false;
   Lifetime loginInFlight_;
   bool loginGivenUp_ = false;
 

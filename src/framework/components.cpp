@@ -1,5 +1,6 @@
 #include "framework/components.h"
 
+#include "framework/content/ads/ad_video_player.h"
 #include "framework/runtime/telemetry/debug_components.h"
 #include "framework/runtime/util/gui_universal_comp.h"
 #include "framework/ui/listeners/click_listeners.h"
@@ -26,6 +27,7 @@ namespace plinkora::framework {
 
 void RegisterComponents() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
+  registry.Add<AdVideoPlayer>("AdVideoPlayer");
   registry.Add<ExceptionLogWatcher>("ExceptionLogWatcher");
   registry.Add<FpsViewer>("FpsViewer");
   registry.Add<GUIUniversalComp>("GUIUniversalComp");

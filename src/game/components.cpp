@@ -20,30 +20,47 @@
 #include "game/board/view/skill_bar.h"
 #include "game/board/view/touch_ctr.h"
 #include "game/screens/ads/normal_ad_pop.h"
+#include "game/screens/inkind/address_input_pop.h"
+#include "game/screens/inkind/in_kind_choose_pop.h"
+#include "game/screens/inkind/in_kind_pop.h"
+#include "game/screens/leaderboard/avatar.h"
+#include "game/screens/leaderboard/leader_board_pop.h"
 #include "game/screens/main/grade_pop.h"
 #include "game/screens/main/loading_pop.h"
 #include "game/screens/main/main_pop.h"
 #include "game/screens/main/market_pop.h"
 #include "game/screens/main/record_pop.h"
 #include "game/screens/main/rule_pop.h"
+#include "game/screens/redemption/deem_mission_guide_pop.h"
+#include "game/screens/redemption/deem_mission_pop.h"
+#include "game/screens/redemption/deem_pop.h"
+#include "game/screens/redemption/tomorrow_gift_pop.h"
 #include "game/screens/registry/ui_ctr.h"
 #include "game/screens/rewards/continue_pop.h"
 #include "game/screens/rewards/first_reward_pop.h"
 #include "game/screens/rewards/random_pop.h"
 #include "game/screens/rewards/result_pop.h"
 #include "game/screens/rewards/utils_pop.h"
+#include "game/screens/skins/reward_choose_pop.h"
+#include "game/screens/skins/skin_pop.h"
+#include "game/screens/skins/skin_setting_pop.h"
 #include "platform/scene/component_registry.h"
 
 namespace plinkora::game {
 
 void RegisterComponents() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
+  registry.Add<AddressInputPop>("AddressInputPop");
+  registry.Add<Avatar>("Avatar");
   registry.Add<BehaviourTools>("BehaviourTools");
   registry.Add<Bollon>("Bollon");
   registry.Add<ClickButtonScale>("ClickButtonScale");
   registry.Add<CoinExplode>("CoinExplode");
   registry.Add<CombineEffect>("CombineEffect");
   registry.Add<ContinuePop>("ContinuePop");
+  registry.Add<DeemMissionGuidePop>("DeemMissionGuidePop");
+  registry.Add<DeemMissionPop>("DeemMissionPop");
+  registry.Add<DeemPop>("DeemPop");
   registry.Add<FirstRewardPop>("FirstRewardPop");
   registry.Add<FlyCoin>("FlyCoin");
   registry.Add<GameCtr>("GameCtr");
@@ -51,6 +68,9 @@ void RegisterComponents() {
   registry.Add<GameTips>("GameTips");
   registry.Add<GradePop>("GradePop");
   registry.Add<HUD>("HUD");
+  registry.Add<InKindChoosePop>("InKindChoosePop");
+  registry.Add<InKindPop>("InKindPop");
+  registry.Add<LeaderBoardPop>("LeaderBoardPop");
   registry.Add<LoadingPop>("LoadingPop");
   registry.Add<MainPop>("MainPop");
   registry.Add<MarketPop>("MarketPop");
@@ -65,10 +85,14 @@ void RegisterComponents() {
   registry.Add<RandomPop>("RandomPop");
   registry.Add<RecordPop>("RecordPop");
   registry.Add<ResultPop>("ResultPop");
+  registry.Add<RewardChoosePop>("RewardChoosePop");
   registry.Add<RulePop>("RulePop");
   registry.Add<SingleSkeleton>("SingleSkeleton");
   registry.Add<SkillBar>("SkillBar");
+  registry.Add<SkinPop>("SkinPop");
+  registry.Add<SkinSettingPop>("SkinSettingPop");
   registry.Add<SoundCtr>("SoundCtr");
+  registry.Add<TomorrowGiftPop>("TomorrowGiftPop");
   registry.Add<TouchCtr>("TouchCtr");
   registry.Add<UICtr>("UICtr");
   registry.Add<UtilsPop>("UtilsPop");

@@ -1,3 +1,5 @@
+#include <locale>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -105,6 +107,23 @@ TEST_F(AdPlaying, ARewardedVideoStopsTheGameAndRewardsOnCloseBeforeTheNextLoads)
                   "adType=rewarded purchaseType=ad dvqRevenue=0.0000000000",
                   "ad_rewarded_completed_skill unitId=video adType=rewarded placement=skill",
                   "ad_rewarded_clicked_skill unitId=video adType=rewarded placement=skill"));
+}
+
+// A device set to write "0,5" must still send the servers "0.5".
+TEST_F(AdPlaying, RevenueIsWrittenWithAPointWhateverTheDevicesNumberFormat) {
+  struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+  };
+  const std::locale previous =
+      std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+  StartAds();
+  AdMediation::Instance()
+      .NotificationsOf(AdMediation::Format::Rewarded)
+      .onRevenuePaid.Raise(
+          {.unitId = "video", .placement = "skill", .networkName = "N", .revenue = 0.5});
+  std::locale::global(previous);
+  EXPECT_THAT(events->lines, Contains("dvq_purchase unitId=video placement=skill label=N "
+                                      "adType=rewarded purchaseType=ad dvqRevenue=0.5000000000"));
 }
 
 TEST_F(AdPlaying, AnInterstitialCapOfTwoAllowsThreePlaysAndNoOtherUnit) {

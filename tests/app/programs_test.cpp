@@ -87,5 +87,20 @@ TEST_F(ProgramsTest, PlaytestAnswersEachLineAndQuitsAtTheEnd) {
   EXPECT_TRUE(std::filesystem::exists(folder() / "shot.png"));
 }
 
+// FFmpeg would cost every start-up time and memory; it is a module that opens on the first video.
+TEST_F(ProgramsTest, TheGameStartsWithoutTheVideoDecoder) {
+  const auto module = test::BuildDir() / "lib/plinkora/libplinkora_video.so";
+  ASSERT_TRUE(std::filesystem::exists(module));
+  for (const char* program : {"plinkora", "playtest"}) {
+    test::ChildProcess ldd(fmt::format("ldd '{}'", (test::BuildDir() / "bin" / program).string()));
+    const std::string libraries = ldd.ReadToEnd();
+    EXPECT_THAT(libraries, HasSubstr("libSDL2"));
+    EXPECT_THAT(libraries, testing::Not(HasSubstr("libav"))) << program;
+    EXPECT_EQ(ldd.Wait(), 0);
+  }
+  test::ChildProcess ldd(fmt::format("ldd '{}'", module.string()));
+  EXPECT_THAT(ldd.ReadToEnd(), HasSubstr("libavcodec"));
+}
+
 }  // namespace
 }  // namespace plinkora::app

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/backend_test.h"
+#include "common/http/http_transports.h"
 #include "local-backend/server.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
@@ -219,7 +220,8 @@ struct Misbehaviour {
 class BadServerTest : public BackendTest, public testing::WithParamInterface<Misbehaviour> {
  protected:
   void Misbehave() {
-    for (const char* path : {kConfigPath, kBindPath, kLoginPath, kReportPath, kUploadPath}) {
+    for (const char* path :
+         {kConfigPath, kBindPath, kIsBoundPath, kLoginPath, kReportPath, kUploadPath}) {
       server_.On(path, GetParam().reply);
     }
   }
@@ -241,7 +243,11 @@ TEST_P(BadServerTest, NeverCostsTheCachedConfigurationOrTheAccount) {
 
   Misbehave();
   Restart();
+  Task<bool> bound = client().IsBound("Facebook");
   InitAndOutlast();
+  ASSERT_TRUE(bound.done());
+  EXPECT_FALSE(bound.TakeResult());
+  EXPECT_EQ(client().User.UserName, "Ada");
   EXPECT_THAT(started_, ElementsAre("acct"));
   EXPECT_EQ(client().ControlData(), "remote");
   EXPECT_EQ(CachedConfig(), cache);
@@ -282,8 +288,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {.body = Successful(R"({"controlData":7,"accountId":{},"name":[]})")}},
         Misbehaviour{"Deep", {.body = Successful(std::string(100'000, '['))}},
         Misbehaviour{"Wide", {.body = Crowded("{", R"("x":0)", 9000, "}")}},
-        Misbehaviour{"Long", {.body = Crowded(R"({"abGroupEvents":[)", "{}", 300'000, "]}")}},
-        Misbehaviour{"Huge", {.body = Successful("{}") + std::string(3 << 20, ' ')}}),
+        Misbehaviour{"Long", {.body = Crowded(R"({"abGroupEvents":[)", "{}", 20'000, "]}")}},
+        Misbehaviour{"Huge",
+                     {.body = Successful("{}") + std::string(common::kMaxReplyBytes, ' ')}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,13 +1,18 @@
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "backend/backend_test.h"
 #include "backend/transport/http_utility.h"
 #include "backend/transport/tavoro_signature_http_request_handler.h"
 #include "common/http/http_transports.h"
+#include "local-backend/api.h"
+#include "local-backend/server.h"
 #include "platform/core/digest.h"
 #include "platform/io/app_settings.h"
 
@@ -39,6 +44,41 @@ TEST_F(TransportTest, EveryOutcomeIsAnEnvelope) {
     EXPECT_EQ(answer.Message, each.message);
   }
   EXPECT_EQ(Finish(HttpUtility::Get<IsBoundDto>(LoopbackUrl(FreePort()))).Code, 0);
+}
+
+// The local backend lets names and avatars grow only so long that its fullest leaderboard still
+// passes the limits on what a reply may cost a frame.
+TEST_F(TransportTest, TheFullestLeaderboardOfTheLocalBackendIsTaken) {
+  constexpr int kPlayers = 500;
+  const std::string longest(256, 'w');
+  const auto bind = [](const std::string& account, const std::string& name) {
+    return fmt::format(R"({{"accountId":"{0}","type":"Facebook","userId":"u","userName":"{1}",)"
+                       R"("userHeader":"{1}"}})",
+                       account, name);
+  };
+  const auto report = [](const std::string& account) {
+    return fmt::format(R"({{"accountId":"{}","assets":[{{"code":"2048_maxScore",)"
+                       R"("value":9223372036854775807}}]}})",
+                       account);
+  };
+  const std::filesystem::path data = scratchDir() / "backend";
+  {
+    local_backend::Api api(data, local_backend::BuiltInConfiguration());
+    const auto post = [&api](const char* path, const std::string& body) {
+      return api.Handle({.method = "POST", .path = path, .body = body}).status;
+    };
+    ASSERT_EQ(post(kBindPath, bind("a", longest + "w")), 400);
+    for (int player = 0; player < kPlayers; ++player) {
+      const std::string account = fmt::format("{:032}", player);
+      ASSERT_EQ(post(kBindPath, bind(account, longest)), 200);
+      ASSERT_EQ(post(kReportPath, report(account)), 200);
+    }
+  }
+  const local_backend::Server backend({.dataDir = data});
+  const auto rows = Finish(HttpUtility::Get<std::vector<local_backend::Ranked>>(
+      backend.Url() + "account/appDataLeaderboard?appId=1&code=2048_maxScore&desc=true"));
+  EXPECT_TRUE(rows.Succeeded()) << rows.Message;
+  EXPECT_EQ(rows.Data.value_or(std::vector<local_backend::Ranked>()).size(), size_t{kPlayers});
 }
 
 TEST_F(TransportTest, AClientFromTheContainerTakesOverWithEachHandlerOnce) {

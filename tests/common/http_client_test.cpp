@@ -1,8 +1,10 @@
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "common/http/http_transports.h"
+#include "common/services/ioc_container.h"
 #include "common/user/user_asset.h"
 #include "support/engine_test.h"
 #include "support/http_server.h"
@@ -25,6 +27,17 @@ class Stamp final : public IHttpRequestHandler {
  private:
   std::string name_;
   int order_;
+};
+
+// Fails before anything is sent, as a transport does with a request that it cannot make.
+class Refusing final : public HttpClientAbstract {
+ public:
+  Refusing() : HttpClientAbstract("", {}, {}) {}
+
+ private:
+  Answer<std::string> RequestInternal(const HttpRequest& /*request*/) override {
+    throw std::invalid_argument("no such host");
+  }
 };
 
 class HttpClientTest : public test::EngineTest {
@@ -114,6 +127,20 @@ TEST_F(HttpClientTest, TheTransportsReportStatusesEachInItsOwnWay) {
 
   server_.Serve("/", "<html>");
   EXPECT_THROW(Finish(engine_.Get<Asset>(url_)), std::runtime_error);
+}
+
+// A body may hold a sign-in token.
+TEST_F(HttpClientTest, AFailedRequestIsLoggedWithoutItsBody) {
+  IocContainer::SetContainer(std::make_unique<InjectorContainer>());
+  IocContainer::Build();
+  IocContainer::Register<ILogger, EngineLogger>("", LifeStyle::Transient);
+  Refusing client;
+  auto call = client.Post<Asset>("http://h/login", R"({"token":"secret"})");
+  EXPECT_THROW(Finish(std::move(call)), std::invalid_argument);
+  EXPECT_TRUE(
+      Logged("Http request error, URL: http://h/login, Method: POST, Body: (18 bytes)\r "
+             "Error message: no such host"));
+  EXPECT_FALSE(Logged("secret"));
 }
 
 }  // namespace

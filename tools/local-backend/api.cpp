@@ -20,8 +20,9 @@ using common::HttpStatusCodes;
 constexpr std::string_view kSandboxStage = "/Prod";
 constexpr int kLeaderboardRows = 500;
 constexpr int64_t kMillisPerDay = 86'400'000;
-// Ids, names and addresses come back in every leaderboard, which a client must be able to take.
-constexpr size_t kMaxTextBytes = 512;
+// Names and addresses come back in every leaderboard, and 500 rows of them must stay below what a
+// client takes.
+constexpr size_t kMaxTextBytes = 256;
 
 class BadRequest : public std::runtime_error {
   using runtime_error::runtime_error;

@@ -1,21 +1,14 @@
 #include "common/http/http_transports.h"
 
-#include <cstddef>
 #include <stdexcept>
 #include <utility>
 
-#include "platform/core/json_limits.h"
 #include "platform/io/web_request.h"
 
 namespace plinkora::common {
 namespace {
 
 using TextResponse = HttpOriginalResponse<std::string>;
-
-// A reply is decoded within a frame. The largest real ones are a configuration, of some 15 KB, and
-// a full leaderboard, of some 3,000 values.
-constexpr size_t kMaxReplyBytes = size_t{1} << 20;
-constexpr JsonLimits kReplyLimits{.maxMembers = 200, .maxValues = 10'000};
 
 std::string TakeBody(WebResponse& reply) {
   CheckJsonLimits(reply.body, kReplyLimits);

@@ -2,6 +2,7 @@
 
 #include "platform/animation/clip_player.h"
 #include "platform/media/audio_source.h"
+#include "platform/media/video_player.h"
 #include "platform/scene/component_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -42,6 +43,7 @@ void RegisterPlatformComponents() {
   registry.Add<SpriteRenderer>("SpriteRenderer");
   registry.Add<Text>("Text");
   registry.Add<Toggle>("Toggle");
+  registry.Add<VideoPlayer>("VideoPlayer");
 }
 
 }  // namespace plinkora

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -48,6 +49,25 @@ std::optional<std::string> Resources::Read(AssetKind kind, std::string_view path
     if (bytes) return bytes;
   }
   return std::nullopt;
+}
+
+std::vector<std::string> Resources::List(AssetKind kind, std::string_view folder) const {
+  std::vector<std::string> paths;
+  if (!std::ranges::all_of(Split(folder, "/"), IsPlainFileName)) return paths;
+  for (const Shelf& shelf : kShelves) {
+    if (shelf.kind != kind) continue;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(packageDir_ / shelf.folder / folder, error)) {
+      const std::filesystem::path& file = entry.path();
+      if (entry.is_regular_file() && file.extension() == fmt::format(".{}", shelf.extension)) {
+        paths.push_back(fmt::format("{}/{}", folder, file.stem().string()));
+      }
+    }
+  }
+  std::ranges::sort(paths);
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+  return paths;
 }
 
 std::filesystem::path FindPackageDir() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/io/asset_source.h"
 
@@ -19,6 +21,9 @@ class Resources final : public AssetSource {
   Node& Instantiate(std::string_view path, Node* parent = nullptr);
 
   std::optional<std::string> Read(AssetKind kind, std::string_view path) override;
+  // The paths of the assets of that kind right inside a folder, such as "ui/shop/Panel", sorted.
+  // Empty for a folder that is missing or whose path would leave the package.
+  std::vector<std::string> List(AssetKind kind, std::string_view folder) const;
 
  private:
   std::filesystem::path packageDir_;

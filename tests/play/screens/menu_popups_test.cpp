@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/board/player/score_ctr.h"
 #include "game/board/rules/number_ctr.h"
 #include "game/board/shell/lang_ctr.h"
@@ -81,10 +83,14 @@ TEST_F(MenuPopupsTest, TheMarketSellsNoMoreThanTheCoinsAllow) {
     std::string offer;
     int price;
     const LocalAssets& uses;
-  } offers[] = {{"Hammer", config.HammerCost, Player().Hammer},
-                {"Refresh", config.RefreshCost, Player().Refresh},
-                {"Wild", config.WildCost, Player().Wild}};
-  for (const auto& [offer, price, uses] : offers) {
+    std::string onBoard;
+  } offers[] = {{"Hammer", config.HammerCost, Player().Hammer, "HammerNode/Hammer"},
+                {"Refresh", config.RefreshCost, Player().Refresh, "RefreshNode/Refresh"},
+                {"Wild", config.WildCost, Player().Wild, "ComposeNode/Compose"}};
+  const auto chargesShown = [this](const std::string& onBoard) {
+    return TextOf("NumberBoardPop/Board/BottomBoard/AllSkill/" + onBoard + "/Chance/Value");
+  };
+  for (const auto& [offer, price, uses, onBoard] : offers) {
     SCOPED_TRACE(offer);
     const std::string buy = "MarketPop/" + offer + "/Buy";
     Player().DoAddCoin(price, ShowType::Update);
@@ -95,7 +101,41 @@ TEST_F(MenuPopupsTest, TheMarketSellsNoMoreThanTheCoinsAllow) {
     EXPECT_EQ(Stored(uses.Name), 1);
     EXPECT_EQ(Stored("3002"), 0);
     EXPECT_EQ(TextOf("MainPop/TopBar/Coin/Value"), "0");
+    EXPECT_EQ(chargesShown(onBoard), "1");
     Press("MarketPop/Close");
+  }
+
+  Launch();
+  for (const auto& [offer, price, uses, onBoard] : offers) EXPECT_EQ(chargesShown(onBoard), "1");
+  EXPECT_EQ(Player().Coin.Value, 0);
+}
+
+TEST_F(MenuPopupsTest, EveryButtonThatAnOrganicPlayerSeesLeadsSomewhere) {
+  const struct {
+    const char* button;
+    const char* popup;
+  } kButtons[] = {
+      {"MainPop/TopBar/Setting", "RulePop"},     {"MainPop/TopBar/Record", "RecordPop"},
+      {"MainPop/TopBar/Coin/BG", "MarketPop"},   {"MainPop/TopBar/RankBtn", "LeaderBoardPop"},
+      {"MainPop/TopBar/Icon", "LeaderBoardPop"},
+  };
+  for (const auto& [button, popup] : kButtons) {
+    SCOPED_TRACE(button);
+    Press(button);
+    EXPECT_THAT(Popups(), testing::ElementsAre(popup));
+    Press(std::string(popup) + "/Close");
+    EXPECT_THAT(Popups(), IsEmpty());
+  }
+}
+
+// Only three ids were never given a popup; asking for one of them does nothing.
+TEST_F(MenuPopupsTest, EveryIdButThreeHasAPopup) {
+  const std::set<GamePanel> kWithout = {GamePanel::MoreCoinPop, GamePanel::BankPop,
+                                        GamePanel::BigCoinPop};
+  for (int value = 0; value < static_cast<int>(GamePanel::Null); ++value) {
+    const auto id = static_cast<GamePanel>(value);
+    EXPECT_EQ(static_cast<bool>(UICtr::Instance().GetPanelBase(id)), !kWithout.contains(id))
+        << value;
   }
 }
 

@@ -6,10 +6,14 @@
 
 namespace plinkora::framework {
 
-void MainThreadQueue::Post(VeGameAction<> action) { mActions.Add({0.0, std::move(action)}); }
+void MainThreadQueue::Post(VeGameAction<> action) {
+  mActions.Add({.time = 0.0, .action = std::move(action)});
+}
 
 void MainThreadQueue::PostDelayed(VeGameAction<> action, float delay) {
-  mDelayed.Add({Clock::Instance().gameTime() + delay, std::move(action)});
+  std::optional<double> time;
+  if (std::this_thread::get_id() == mainThread_) time = Clock::Instance().gameTime() + delay;
+  mDelayed.Add({.time = time, .delay = delay, .action = std::move(action)});
 }
 
 void MainThreadQueue::Run() {
@@ -26,7 +30,7 @@ void MainThreadQueue::Clear() {
 void MainThreadQueue::RunDue(Lane& lane) {
   if (lane.count == 0) return;
   batch_.clear();
-  lane.TakeDue(batch_);
+  lane.TakeDue(batch_, Clock::Instance().gameTime());
   // By index, because an action may clear the queue.
   for (size_t index = 0; index < batch_.size(); ++index) {
     const VeGameAction<> action = std::move(batch_[index].action);
@@ -44,13 +48,12 @@ void MainThreadQueue::Lane::Add(DelayedQueueItem item) {
   ++count;
 }
 
-void MainThreadQueue::Lane::TakeDue(std::vector<DelayedQueueItem>& batch) {
-  const auto isDue = [now = Clock::Instance().gameTime()](const DelayedQueueItem& item) {
-    return IsDue(item.time, now);
-  };
+void MainThreadQueue::Lane::TakeDue(std::vector<DelayedQueueItem>& batch, double now) {
+  const auto isDue = [now](const DelayedQueueItem& item) { return IsDue(*item.time, now); };
   const std::lock_guard lock(mutex);
   for (DelayedQueueItem& item : items) {
-    if (isDue(item)) batch.push_back({item.time, std::move(item.action)});
+    if (!item.time) item.time = now + item.delay;
+    if (isDue(item)) batch.push_back({.time = item.time, .action = std::move(item.action)});
   }
   count -= static_cast<int>(std::erase_if(items, isDue));
 }

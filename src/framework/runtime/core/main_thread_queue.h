@@ -3,6 +3,8 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "framework/runtime/core/ve_game_action.h"
@@ -16,10 +18,12 @@ class MainThreadQueue {
   // Gets what an action throws; the other actions still run.
   using ErrorHandler = void (*)(const std::exception&);
 
+  // Made on the main thread.
   explicit MainThreadQueue(ErrorHandler onError) : onError_(onError) {}
 
   void Post(VeGameAction<> action);
-  // The delay is in game seconds.
+  // The delay is in game seconds. The game clock belongs to the main thread, so another thread's
+  // post counts from the frame that takes it.
   void PostDelayed(VeGameAction<> action, float delay);
 
   // Main thread only. Runs the posted actions and then the due ones, each in posting order.
@@ -29,12 +33,14 @@ class MainThreadQueue {
 
  private:
   struct DelayedQueueItem {
-    double time;
+    // Unset until the main thread has stamped it.
+    std::optional<double> time;
+    float delay = 0.f;
     VeGameAction<> action;
   };
   struct Lane {
     void Add(DelayedQueueItem item);
-    void TakeDue(std::vector<DelayedQueueItem>& batch);
+    void TakeDue(std::vector<DelayedQueueItem>& batch, double now);
     void Clear();
 
     std::mutex mutex;
@@ -46,6 +52,7 @@ class MainThreadQueue {
   void RunDue(Lane& lane);
 
   ErrorHandler onError_;
+  const std::thread::id mainThread_ = std::this_thread::get_id();
   Lane mActions;
   Lane mDelayed;
   std::vector<DelayedQueueItem> batch_;

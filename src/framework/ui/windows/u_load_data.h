@@ -8,6 +8,7 @@
 #include "framework/runtime/collections/ex_dictionary.h"
 #include "framework/runtime/collections/ex_list.h"
 #include "framework/ui/windows/bu_controller.h"
+#include "framework/ui/windows/ui_asset_source.h"
 
 namespace plinkora::framework {
 
@@ -20,6 +21,11 @@ class ULoadData : public IULoadData {
   static void Clear();
 
   void Add(BUController& window, WindowAction loaded);
+  // Sorts a loaded module's assets into the three maps. Of two of one name in one map the first is
+  // kept, and the second logged.
+  void AddAssets(const UIAssetResponse& response);
+  // Whether the window is among those waiting.
+  bool IsWaiting(const BUController& window) const;
   // Calls each waiting callback, in order of request, and logs what it throws.
   void EndLoad();
   void Reset();

@@ -4,6 +4,7 @@
 
 #include "framework/runtime/core/mono_manager.h"
 #include "framework/runtime/telemetry/q_logger.h"
+#include "framework/ui/windows/ui_asset_source.h"
 #include "framework/ui/windows/window_layout_helper.h"
 #include "framework/ui/windows/window_load_helper.h"
 
@@ -207,6 +208,68 @@ void UIManager::FrameUpdate() {
   for (const WindowRef& window : std::exchange(mWaitList, {})) {
     QLogger::Guard([&] { Serve(*window); });
   }
+}
+
+void UIManager::LoadConmonFontAsync(const std::string& name, VeGameAction<FontRef> done) {
+  UIAssetSource::Instance().LoadAsset(UIAssetKind::Font, name, name,
+                                      [done](const UIAssetResponse& response) {
+                                        const UIAsset* font = response.Find(response.module);
+                                        done(font ? font->font : nullptr);
+                                      });
+}
+
+void UIManager::LoadCommonSpriteAsync(const std::string& module, const std::string& name,
+                                      VeGameAction<SpriteRef> done) {
+  UIAssetSource::Instance().LoadAsset(UIAssetKind::Sprite, module, name,
+                                      [done](const UIAssetResponse& response) {
+                                        const auto& asset = response.loadedAsset;
+                                        done(asset ? asset->sprite : nullptr);
+                                      });
+}
+
+void UIManager::LoadCommonAllSpriteAsync(const std::string& module, VeGameAction<> done) {
+  UIAssetSource::Instance().LoadAllAssets(UIAssetKind::Sprite, module,
+                                          [done](const UIAssetResponse&) { done(); });
+}
+
+void UIManager::LoadCommonTextureAsync(const std::string& name, VeGameAction<TextureRef> done) {
+  UIAssetSource::Instance().LoadAsset(UIAssetKind::Texture, name, name,
+                                      [done](const UIAssetResponse& response) {
+                                        const UIAsset* texture = response.Find(response.module);
+                                        done(texture ? texture->texture : nullptr);
+                                      });
+}
+
+// The answers are copies: a look-up must not point into a temporary one.
+FontRef UIManager::GetCommomFont(const std::string& name) const {
+  const UIAssetResponse loaded =
+      UIAssetSource::Instance().GetAssetResponse(UIAssetKind::Font, name);
+  const UIAsset* font = loaded.Find(name);
+  return font ? font->font : nullptr;
+}
+
+SpriteRef UIManager::GetCommomSprite(const std::string& module, const std::string& name) const {
+  const UIAssetResponse loaded =
+      UIAssetSource::Instance().GetAssetResponse(UIAssetKind::Sprite, module);
+  const UIAsset* sprite = loaded.Find(name);
+  return sprite ? sprite->sprite : nullptr;
+}
+
+std::vector<SpriteRef> UIManager::GetCommomSprites(const std::string& module) const {
+  const UIAssetResponse loaded =
+      UIAssetSource::Instance().GetAssetResponse(UIAssetKind::Sprite, module);
+  std::vector<SpriteRef> sprites;
+  for (const UIAsset& asset : loaded.assets) {
+    if (asset.sprite) sprites.push_back(asset.sprite);
+  }
+  return sprites;
+}
+
+TextureRef UIManager::GetCommomTexture(const std::string& name) const {
+  const UIAssetResponse loaded =
+      UIAssetSource::Instance().GetAssetResponse(UIAssetKind::Texture, name);
+  const UIAsset* texture = loaded.Find(name);
+  return texture ? texture->texture : nullptr;
 }
 
 }  // namespace plinkora::framework

@@ -4,8 +4,6 @@
 
 namespace plinkora::framework {
 
-class IAssestResponse;
-
 // Loads each UI module once, however many windows ask for it, and makes the windows' objects.
 class WindowLoadHelper {
  public:
@@ -16,7 +14,8 @@ class WindowLoadHelper {
   static void Unload(BUController& window);
   static void ClearData();
 
-  static void OnAssetOver(const IAssestResponse& response);
+  static void OnAssetOver(const UIAssetResponse& response);
+  // Gives the window a copy of its template under its layer's node; none when the module lacks it.
   static void InstatiateUI(BUController& window, ULoadData& module);
   static void SafeInvoke(const WindowAction& callback, BUController& window);
 };

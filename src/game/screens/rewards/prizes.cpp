@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "game/board/player/game_data.h"
 #include "game/board/rules/number_ctr.h"
 #include "game/board/shell/lang_ctr.h"
@@ -13,6 +15,7 @@
 #include "game/screens/registry/ui_ctr.h"
 #include "game/screens/rewards/additive_work_ctr.h"
 #include "game/screens/rewards/reward_ctr.h"
+#include "platform/io/resources.h"
 
 namespace plinkora::game {
 
@@ -53,6 +56,13 @@ std::string_view SkillNodeName(SkillKind skill) {
 
 void ShowSkillIcon(const Node& icons, SkillKind skill) {
   for (const SkillKind each : kSkillKinds) icons.At(SkillNodeName(each)).SetActive(each == skill);
+}
+
+SpriteRef SkinPicture(int skinId) {
+  Resources& resources = Resources::Instance();
+  const SpriteRef picture =
+      resources.LoadSprite(fmt::format("Face/{}/{}", skinId / 100 * 100, skinId));
+  return picture ? picture : resources.LoadSprite("icons/skins");
 }
 
 CubeMessage RecordCube() {

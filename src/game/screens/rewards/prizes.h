@@ -5,6 +5,7 @@
 
 #include "game/board/player/skill_kind.h"
 #include "game/board/rules/cube_message.h"
+#include "platform/media/sprite.h"
 
 namespace plinkora {
 class Node;
@@ -28,6 +29,10 @@ void PaySkill(SkillKind skill, int uses);
 std::string_view SkillNodeName(SkillKind skill);
 // Of the three skills' children of `icons`, shows only this one's.
 void ShowSkillIcon(const Node& icons, SkillKind skill);
+
+// The picture of a skin. The tables come from the backend and may name a skin that this build has
+// no picture of; that one gets the general skin icon.
+SpriteRef SkinPicture(int skinId);
 
 // The highest cube the player has ever made; before the first merge it reads "0".
 CubeMessage RecordCube();

@@ -32,14 +32,6 @@ void Reveal(Text& display, std::string text) {
   display.SetText(std::move(text));
 }
 
-// The tables come from the backend and may name a skin that this build has no picture of.
-SpriteRef SkinPicture(int skinId) {
-  Resources& resources = Resources::Instance();
-  const SpriteRef picture =
-      resources.LoadSprite(fmt::format("Face/{}/{}", skinId / 100 * 100, skinId));
-  return picture ? picture : resources.LoadSprite("icons/skins");
-}
-
 }  // namespace
 
 void RandomPop::InitPanelComponents() {

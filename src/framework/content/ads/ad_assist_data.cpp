@@ -1,0 +1,38 @@
+#include "framework/content/ads/ad_assist_data.h"
+
+#include <optional>
+#include <utility>
+
+#include "framework/runtime/telemetry/q_logger.h"
+#include "platform/core/engine_owned.h"
+#include "platform/io/app_settings.h"
+
+namespace plinkora::framework {
+namespace {
+
+struct AssistState {
+  std::optional<std::string> url;
+  Event<const std::string&> statistics;
+};
+
+}  // namespace
+
+std::string AdAssistData::customAdUrl() {
+  const auto& set = EngineOwned<AssistState>().url;
+  return set ? *set : AppSettings::Instance().GetString("framework.customAdUrl");
+}
+
+void AdAssistData::SetCustomAdUrl(std::string url) {
+  EngineOwned<AssistState>().url = std::move(url);
+}
+
+void AdAssistData::SendStatistic(const std::string& name) {
+  QLogger::Ad(name);
+  statistics().Raise(name);
+}
+
+Event<const std::string&>& AdAssistData::statistics() {
+  return EngineOwned<AssistState>().statistics;
+}
+
+}  // namespace plinkora::framework

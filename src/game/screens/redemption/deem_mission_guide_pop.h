@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/screens/registry/pop_up_base.h"
+
+namespace plinkora::game {
+
+// Explains, once after the missions begin, that the balance is play money and what comes next.
+class DeemMissionGuidePop : public PopUpBase {
+ public:
+  std::string_view PopName() const override { return "DeemMissionGuidePop"; }
+  GamePanel PopType() const override { return GamePanel::DeemMissionGuidePop; }
+  bool PlayOpenEffect() const override { return true; }
+  bool NeedShowMask() const override { return true; }
+  PopupOpenEffect OpenEffectType() const override { return PopupOpenEffect::StretchIn; }
+
+  using PopUpBase::Show;
+  void Show() override;
+
+  void DoStartMission();
+
+ private:
+  void InitPanelComponents() override;
+  void InitEventListener() override;
+};
+
+// The explanation's text, from the three pieces of the language file.
+std::string MissionGuideText(int cents, std::string_view paymentCode);
+
+}  // namespace plinkora::game

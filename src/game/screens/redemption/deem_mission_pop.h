@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/screens/registry/pop_up_base.h"
+
+namespace plinkora {
+class Image;
+class Text;
+}  // namespace plinkora
+
+namespace plinkora::game {
+
+// The current mission: what to do, how far the player has come, and a finish button that wakes only
+// when the mission is complete. The last mission never is.
+class DeemMissionPop : public PopUpBase {
+ public:
+  std::string_view PopName() const override { return "DeemMissionPop"; }
+  GamePanel PopType() const override { return GamePanel::DeemMissionPop; }
+  bool PlayOpenEffect() const override { return true; }
+  bool NeedShowMask() const override { return true; }
+  PopupOpenEffect OpenEffectType() const override { return PopupOpenEffect::StretchIn; }
+
+  using PopUpBase::Show;
+  void Show() override;
+
+  void InitPanel();
+  void FinishMission();
+
+ private:
+  void InitPanelComponents() override;
+  void InitEventListener() override;
+
+  void CheckLang();
+
+  Image* progressBar = nullptr;
+  Text* progressValue = nullptr;
+  Text* Value = nullptr;
+  Text* Message = nullptr;
+  Text* DeemCount = nullptr;
+  Button* Finish = nullptr;
+};
+
+}  // namespace plinkora::game
