@@ -187,8 +187,9 @@ void Bot::Answer(const PopUpBase& popup, Visit& visit) {
     TryTap(popup.node().Find("Close"));
   } else if (visit.wantsVideo && offer->ADBtn->node().activeSelf()) {
     visit.wantsVideo = !TryTap(&offer->ADBtn->node());
-  } else {
-    TryTap(offer->NoThanks);
+  } else if (!TryTap(offer->NoThanks)) {
+    // Some offers are declined by their Close button.
+    TryTap(popup.node().Find("Close"));
   }
 }
 
