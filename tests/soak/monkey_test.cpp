@@ -140,6 +140,9 @@ class MonkeyTest : public test::PlayTest, public testing::WithParamInterface<Ses
   // The board comes back, and a shot lands on it.
   void CheckThePlayerCanGoOn(bot::Bot& bot) {
     LeaveScreensTheBotDoesNotKnow();
+    // A skill that the input armed waits for a cube; the player may put it back.
+    bot.WaitForBoard();
+    TryTap("NumberBoardPop/Board/BottomBoard/SkillBar/Close");
     const int shots = GameData::Instance().ShootTimes.Value;
     for (int move = 0; GameData::Instance().ShootTimes.Value == shots; ++move) {
       if (move == kMovesForAShot) throw std::runtime_error("the board takes no shot");
