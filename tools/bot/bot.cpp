@@ -184,11 +184,13 @@ void Bot::Answer(const PopUpBase& popup, Visit& visit) {
   if (Now() < visit.openedAt + kReadingSeconds) return;
   const auto* offer = dynamic_cast<const ADPopUp*>(&popup);
   if (offer == nullptr) {
-    TryTap(popup.node().Find("Close"));
-  } else if (visit.wantsVideo && offer->ADBtn->node().activeSelf()) {
+    // The skins' screen is left by its back arrow.
+    if (!TryTap(popup.node().Find("Close"))) TryTap(popup.node().Find("TopBG/Back"));
+  } else if (visit.wantsVideo && offer->ADBtn->node().activeInHierarchy()) {
     visit.wantsVideo = !TryTap(&offer->ADBtn->node());
-  } else {
-    TryTap(offer->NoThanks);
+  } else if (!TryTap(offer->NoThanks)) {
+    // Some offers are declined by their Close button.
+    TryTap(popup.node().Find("Close"));
   }
 }
 

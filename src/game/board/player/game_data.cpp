@@ -149,8 +149,11 @@ void GameData::CheckIsNewPlayer() {
   const StoredSettings& store = StoredSettings::Instance();
   UserId = store.GetString(kUserIdKey);
   Log::Info("getUserId:" + UserId);
-  // An id that is there but unreadable is replaced; starting afresh would wipe the balances.
-  IsNewPlayer = UserId.empty() && !store.HasKey(kUserIdKey);
+  // An id that is unreadable or lost is replaced; starting afresh would wipe the balances. Every
+  // player that this game made has an install date.
+  IsNewPlayer = UserId.empty() && !store.HasKey(kUserIdKey) && !store.HasKey(kInstallDateKey);
+  if (UserId.empty() && !IsNewPlayer)
+    Log::Warning("the player's id was unreadable; a new one is made");
   if (UserId.empty()) GetNewUserID();
   GameDataDev::Instance().CheckIsNewPlayer();
 }

@@ -35,7 +35,9 @@ void NumberCtr::Awake() {
   EngineOwned<Handle<NumberCtr>>() = *this;
   panel_ = node().GetComponent<NumberBoardPop>();
   const StoredSettings& settings = StoredSettings::Instance();
-  isStartShoot_ = settings.GetInt(kRunningKey) == 1;
+  // A damaged flag must not throw away a game under way: the saved game is checked as it loads.
+  const bool saved = settings.HasKey(keys::kSavedGame);
+  isStartShoot_ = settings.GetInt(kRunningKey, saved ? 1 : 0) != 0;
   const int record = settings.GetInt(keys::kMaxValueRecord);
   MaxValueRecord = record >= 0 && record <= kMaxCubeLevel ? record : 0;
   InitCubeSkin();

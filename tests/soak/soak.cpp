@@ -1,0 +1,91 @@
+#include "soak/soak.h"
+
+#include <array>
+#include <cstdlib>
+#include <mutex>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/json.h"
+
+namespace plinkora::soak {
+
+using test::Reply;
+
+int Count(const char* variable, int shortForm) {
+  const char* text = std::getenv(variable);
+  const int count = text == nullptr ? 0 : std::atoi(text);
+  return count > 0 ? count : shortForm;
+}
+
+uint64_t Seed(uint64_t fallback) {
+  const char* text = std::getenv("PLINKORA_SOAK_SEED");
+  return text == nullptr ? fallback : fallback + std::strtoull(text, nullptr, 10) * 7919;
+}
+
+// Handlers run on the server's threads, so the generator is shared under a lock.
+struct HostileBackend::Chance {
+  Reply Next() {
+    const std::lock_guard lock(mutex);
+    ++answered;
+    return Pick();
+  }
+
+  Reply Pick() {
+    // Each hang holds a frame for a real second, so they stay rare.
+    const int roll = random.Range(0, 100);
+    if (roll < 2) return {.fault = Reply::Fault::Hang};
+    if (roll < 12) return {.status = 200, .body = "x", .fault = Reply::Fault::Reset};
+    if (roll < 30) return {.status = kStatuses.at(random.Range(0, 4)), .body = Garbage()};
+    if (roll < 55) return {.body = Garbage()};
+    return {.body = WrongShape()};
+  }
+
+  std::string Garbage() {
+    std::string bytes(static_cast<size_t>(random.Range(0, 300)), '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random.Range(0, 256));
+    return bytes;
+  }
+
+  // Answers that parse, and then lie about their shape, their types or their sizes.
+  std::string WrongShape() {
+    static constexpr std::array kBodies{
+        R"({"isSuccessful": true})",
+        R"({"isSuccessful": true, "data": null})",
+        R"({"isSuccessful": true, "data": []})",
+        R"({"isSuccessful": true, "data": "text"})",
+        R"({"isSuccessful": "yes", "data": {"accountId": 7}})",
+        R"({"isSuccessful": true, "data": {"accountId": {"x": []}, "token": 1e400}})",
+        R"({"isSuccessful": true, "data": [{"accountId": "1", "value": -99999999999999999999}]})",
+        R"({"isSuccessful": false, "errorCode": "E", "message": null})",
+        R"([1, 2, 3])",
+        R"("just a string")",
+        R"({"isSuccessful": true, "data": {"version": -1, "items": {"a": {"b": {"c": []}}}}})",
+        R"({"isSuccessful": true, "data": {"accountId": "", "userName": "\u0000\ud800"}})",
+    };
+    return kBodies.at(random.Range(0, static_cast<int>(kBodies.size())));
+  }
+
+  static constexpr std::array kStatuses{400, 404, 500, 503};
+  std::mutex mutex;
+  Random random;
+  int answered = 0;
+};
+
+HostileBackend::HostileBackend(uint64_t seed) : chance_(std::make_shared<Chance>()) {
+  chance_->random = Random(seed);
+  server_.On("*", [chance = chance_](const test::ServedRequest&) { return chance->Next(); });
+}
+
+int HostileBackend::answered() const {
+  const std::lock_guard lock(chance_->mutex);
+  return chance_->answered;
+}
+
+std::string PlayerSettings(std::string_view attribution, std::string_view ads,
+                           std::string_view backendUrl) {
+  return DumpJson({{"standIns", {{"attribution", attribution}, {"ads", ads}}},
+                   {"backend", {{"url", backendUrl}}}});
+}
+
+}  // namespace plinkora::soak
