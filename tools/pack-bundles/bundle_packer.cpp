@@ -55,6 +55,11 @@ std::string EndingOf(const std::string& file, const LoadConfigData& row) {
   return best;
 }
 
+// The file's name without the ending and its dot.
+std::string Stem(const std::string& name, const std::string& ending) {
+  return name.substr(0, name.size() - ending.size() - 1);
+}
+
 std::string TypeOf(const std::string& ending, AssetSubType subType) {
   if (ending == LoadConfigSheet::kTemplateAsset) return "template";
   if (ending == LoadConfigSheet::kSceneAsset) return "scene";
@@ -72,7 +77,7 @@ void AddFile(Bundle& bundle, const fs::path& file, const LoadConfigData& row) {
   const std::string name = file.filename().string();
   const std::string ending = EndingOf(name, row);
   if (ending.empty()) return;
-  const std::string asset = name.substr(0, name.size() - ending.size() - 1);
+  const std::string asset = Stem(name, ending);
   if (std::ranges::find(bundle.packed.assets, asset) != bundle.packed.assets.end()) {
     Fail(fmt::format("{} holds the asset \"{}\" twice", bundle.packed.contentPath, asset));
   }
@@ -131,7 +136,7 @@ void CollectRow(const fs::path& source, const LoadConfigData& row,
         const std::string name = file.filename().string();
         const std::string ending = EndingOf(name, row);
         if (ending.empty()) continue;
-        const std::string module = name.substr(0, name.size() - ending.size() - 1);
+        const std::string module = Stem(name, ending);
         Bundle& bundle =
             NewBundle(bundles, row.path() + "/" + module, FileNameOf(row.subType(), module));
         AddFile(bundle, file, row);
@@ -204,48 +209,79 @@ void Write(const fs::path& path, std::string_view bytes) {
   if (!WriteFile(path, bytes)) Fail(fmt::format("{} cannot be written", path.string()));
 }
 
-}  // namespace
+// An archive entry: its name and its body.
+using Entry = std::pair<std::string, std::string>;
 
-std::string BuildBundleFile(const std::vector<PackedAsset>& assets) {
+void AddEntry(zip_t* archive, const Entry& entry) {
+  const auto& [name, body] = entry;
+  zip_source_t* source = zip_source_buffer(archive, body.data(), body.size(), 0);
+  const zip_int64_t added =
+      source ? zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE) : -1;
+  if (added < 0) {
+    zip_source_free(source);
+    zip_discard(archive);
+    Fail("an entry cannot be added to a bundle");
+  }
+  zip_file_set_mtime(archive, static_cast<zip_uint64_t>(added), kEntryTime, 0);
+}
+
+// libzip writes an archive only to a file, so it is made in a scratch file and read back.
+std::string ZipBytes(const std::vector<Entry>& entries) {
   const fs::path scratch =
       fs::temp_directory_path() /
-      fmt::format("pack-bundles-{}-{}.zip", getpid(), reinterpret_cast<uintptr_t>(&assets));
+      fmt::format("pack-bundles-{}-{}.zip", getpid(), reinterpret_cast<uintptr_t>(&entries));
   int error = 0;
   zip_t* archive = zip_open(scratch.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
   if (!archive) Fail("a bundle archive cannot be made");
-  Json index = Json::array();
-  std::vector<std::string> bodies;
-  bodies.reserve(assets.size() + 1);
-  for (size_t each = 0; each < assets.size(); ++each) {
-    const std::string entry = fmt::format("assets/{}", each);
-    index.push_back({{"name", assets[each].name}, {"type", assets[each].type}, {"entry", entry}});
-    bodies.push_back(assets[each].bytes);
-  }
-  bodies.push_back(DumpJson(Json{{"assets", index}}));
-  const auto add = [&](const std::string& name, const std::string& body) {
-    zip_source_t* source = zip_source_buffer(archive, body.data(), body.size(), 0);
-    const zip_int64_t added =
-        source ? zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE) : -1;
-    if (added < 0) {
-      zip_source_free(source);
-      zip_discard(archive);
-      Fail("an entry cannot be added to a bundle");
-    }
-    zip_file_set_mtime(archive, static_cast<zip_uint64_t>(added), kEntryTime, 0);
-  };
-  for (size_t each = 0; each < assets.size(); ++each) {
-    add(fmt::format("assets/{}", each), bodies[each]);
-  }
-  add("bundle.json", bodies.back());
+  for (const Entry& entry : entries) AddEntry(archive, entry);
   if (zip_close(archive) != 0) {
     zip_discard(archive);
     Fail("a bundle archive cannot be written");
   }
-  std::string zipBytes = ReadSource(scratch);
+  std::string bytes = ReadSource(scratch);
   fs::remove(scratch);
+  return bytes;
+}
+
+// Gives the bundle the size and digest that the version list states for its file.
+void Seal(PackedBundle& packed, const std::string& bytes) {
+  packed.size = static_cast<int64_t>(bytes.size());
+  packed.md5 = framework::AlgorTool::Md5(bytes);
+}
+
+PackedBundle ManifestBundle() {
+  const std::string contentPath(framework::GameConst::kAbIndex);
+  return {.contentPath = contentPath,
+          .fileName = LoadHelper::AbNameWithExtention(LoadHelper::PathToAbName(contentPath)),
+          .assets = {"AssetBundleManifest"}};
+}
+
+// One line a bundle, "name|md5|size" with the name bare of its ending, mixed with the key.
+std::string VersionList(const std::vector<PackedBundle>& bundles, const std::string& mixKey) {
+  std::string list;
+  for (const PackedBundle& bundle : bundles) {
+    const std::string bare = bundle.fileName.substr(0, bundle.fileName.size() - 3);
+    list += fmt::format("{}|{}|{}\n", bare, bundle.md5, bundle.size);
+  }
+  framework::MixTool::StreamMixByteData(list, mixKey);
+  return list;
+}
+
+}  // namespace
+
+std::string BuildBundleFile(const std::vector<PackedAsset>& assets) {
+  Json index = Json::array();
+  std::vector<Entry> entries;
+  entries.reserve(assets.size() + 1);
+  for (size_t each = 0; each < assets.size(); ++each) {
+    const std::string entry = fmt::format("assets/{}", each);
+    index.push_back({{"name", assets[each].name}, {"type", assets[each].type}, {"entry", entry}});
+    entries.emplace_back(entry, assets[each].bytes);
+  }
+  entries.emplace_back("bundle.json", DumpJson(Json{{"assets", index}}));
   std::string header = "plinkora bundle 1";
   header.resize(framework::GameConst::kBundleOffset - 1, ' ');
-  return header + "\n" + zipBytes;
+  return header + "\n" + ZipBytes(entries);
 }
 
 PackResult PackBundles(const PackOptions& options) {
@@ -258,31 +294,16 @@ PackResult PackBundles(const PackOptions& options) {
   RefuseCycles(needs);
 
   PackResult result;
-  std::vector<std::pair<std::string, std::string>> files;
-  for (auto& [path, bundle] : bundles) {
-    std::string bytes = BuildBundleFile(bundle.assets);
-    bundle.packed.size = static_cast<int64_t>(bytes.size());
-    bundle.packed.md5 = framework::AlgorTool::Md5(bytes);
-    result.bundles.push_back(bundle.packed);
-    files.emplace_back(bundle.packed.fileName, std::move(bytes));
-  }
-  PackedBundle manifest{.contentPath = std::string(framework::GameConst::kAbIndex),
-                        .fileName = LoadHelper::AbNameWithExtention(
-                            LoadHelper::PathToAbName(std::string(framework::GameConst::kAbIndex))),
-                        .assets = {"AssetBundleManifest"}};
-  std::string manifestBytes =
-      BuildBundleFile({{"AssetBundleManifest", "manifest", ManifestText(bundles, needs)}});
-  manifest.size = static_cast<int64_t>(manifestBytes.size());
-  manifest.md5 = framework::AlgorTool::Md5(manifestBytes);
-  result.bundles.push_back(manifest);
-  files.emplace_back(manifest.fileName, std::move(manifestBytes));
-
-  std::string list;
-  for (const PackedBundle& bundle : result.bundles) {
-    const std::string bare = bundle.fileName.substr(0, bundle.fileName.size() - 3);
-    list += fmt::format("{}|{}|{}\n", bare, bundle.md5, bundle.size);
-  }
-  framework::MixTool::StreamMixByteData(list, options.mixKey);
+  std::vector<Entry> files;
+  const auto pack = [&](PackedBundle packed, std::string bytes) {
+    Seal(packed, bytes);
+    result.bundles.push_back(std::move(packed));
+    files.emplace_back(result.bundles.back().fileName, std::move(bytes));
+  };
+  for (const auto& [path, bundle] : bundles) pack(bundle.packed, BuildBundleFile(bundle.assets));
+  pack(ManifestBundle(),
+       BuildBundleFile({{"AssetBundleManifest", "manifest", ManifestText(bundles, needs)}}));
+  const std::string list = VersionList(result.bundles, options.mixKey);
   result.versionFileName = LoadHelper::AbNameWithExtention(
       LoadHelper::EnMixAbName(std::string(framework::GameConst::kVersionName)));
 

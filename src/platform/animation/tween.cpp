@@ -63,10 +63,6 @@ Tween Start(const Owner& target, float seconds, TweenState::Begin begin) {
                                               .startTime = Clock::Instance().gameTime()}));
 }
 
-Color operator+(const Color& x, const Color& y) {
-  return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
-}
-
 template <class Value, class Get, class Set>
 Tween Animate(const Owner& target, Value end, float seconds, Get get, Set set) {
   return Start(target, seconds, [=](bool relative) -> TweenState::Apply {
@@ -151,12 +147,6 @@ Tween Tween::Rotate(Node& node, float degrees, float seconds) {
   return Animate(
       node, degrees, seconds, [&node] { return node.localRotation(); },
       [&node](float value) { node.SetLocalRotation(value); });
-}
-
-Tween Tween::Tint(Graphic& graphic, Color color, float seconds) {
-  return Animate(
-      graphic, color, seconds, [&graphic] { return graphic.color(); },
-      [&graphic](const Color& value) { graphic.SetColor(value); });
 }
 
 Tween Tween::Fade(Graphic& graphic, float alpha, float seconds) {

@@ -40,7 +40,6 @@ class Tween {
   static Tween ScaleY(Node& node, float scale, float seconds);
   // Not wrapped: a turn may pass 360 degrees.
   static Tween Rotate(Node& node, float degrees, float seconds);
-  static Tween Tint(Graphic& graphic, Color color, float seconds);
   static Tween Fade(Graphic& graphic, float alpha, float seconds);
   static Tween Value(const Owner& target, float from, float to, float seconds,
                      std::function<void(float)> apply);

@@ -57,13 +57,6 @@ std::optional<BundleAssetType> BundleAssetTypeFromName(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view BundleAssetTypeName(BundleAssetType type) {
-  for (const auto& [each, name] : kTypeNames) {
-    if (each == type) return name;
-  }
-  return "unknown";
-}
-
 struct AssetBundle::Archive {
   ~Archive() {
     if (zip) zip_discard(zip);
@@ -225,6 +218,12 @@ std::vector<BundleAssetRef> AssetBundle::LoadAllAssets() {
   return assets;
 }
 
+std::string AssetBundle::EntryBytes(const Entry& entry) const {
+  std::optional<std::string> bytes = ReadEntry(entry.entry);
+  if (!bytes) throw std::runtime_error("its data is damaged");
+  return std::move(*bytes);
+}
+
 BundleAssetRef AssetBundle::Decode(const Entry& entry) {
   auto asset = std::make_shared<BundleAsset>();
   asset->name = entry.name;
@@ -244,25 +243,19 @@ BundleAssetRef AssetBundle::Decode(const Entry& entry) {
       asset->font = LoadFont(entry.name);
       break;
     case BundleAssetType::Texture:
+      asset->texture = Texture::Decode(EntryBytes(entry));
+      if (!asset->texture) throw std::runtime_error("it is not a picture");
+      return asset;
     case BundleAssetType::Text:
     case BundleAssetType::Material:
-    case BundleAssetType::Manifest: {
-      std::optional<std::string> bytes = ReadEntry(entry.entry);
-      if (!bytes) throw std::runtime_error("its data is damaged");
-      if (entry.type == BundleAssetType::Texture) {
-        asset->texture = Texture::Decode(*bytes);
-        if (!asset->texture) throw std::runtime_error("it is not a picture");
-      } else {
-        asset->text = std::move(*bytes);
-      }
-      break;
-    }
+    case BundleAssetType::Manifest:
+      asset->text = EntryBytes(entry);
+      return asset;
   }
-  const bool decoded = asset->scene || asset->sprite || asset->audio || asset->font ||
-                       asset->texture || entry.type == BundleAssetType::Text ||
-                       entry.type == BundleAssetType::Material ||
-                       entry.type == BundleAssetType::Manifest;
-  if (!decoded) throw std::runtime_error("its data is damaged");
+  // The loaders answer a damaged entry with nothing rather than an error.
+  if (!asset->scene && !asset->sprite && !asset->audio && !asset->font) {
+    throw std::runtime_error("its data is damaged");
+  }
   return asset;
 }
 

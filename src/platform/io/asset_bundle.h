@@ -76,6 +76,8 @@ class AssetBundle final : public AssetSource {
   const Entry* Find(std::string_view asset) const;
   const Entry* Find(std::string_view asset, AssetKind kind) const;
   std::optional<std::string> ReadEntry(const std::string& entry) const;
+  // Throws when the entry cannot be read whole.
+  std::string EntryBytes(const Entry& entry) const;
   BundleAssetRef Decode(const Entry& entry);
   std::optional<std::string> ReadElsewhere(AssetKind kind, std::string_view path);
 

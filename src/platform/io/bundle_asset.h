@@ -29,7 +29,6 @@ enum class BundleAssetType {
 
 // The name in a bundle's index, as in "template"; nothing for a name that is not a type.
 std::optional<BundleAssetType> BundleAssetTypeFromName(std::string_view name);
-std::string_view BundleAssetTypeName(BundleAssetType type);
 
 // One decoded asset of a bundle, known by its own name. Exactly the member of its type is set.
 struct BundleAsset {

@@ -33,12 +33,6 @@ std::optional<BundleManifest> BundleManifest::Parse(std::string_view text) {
   return manifest;
 }
 
-std::vector<std::string> BundleManifest::GetAllAssetBundles() const {
-  std::vector<std::string> names;
-  for (const auto& [name, needs] : needs_) names.push_back(name);
-  return names;
-}
-
 std::vector<std::string> BundleManifest::GetDirectDependencies(std::string_view bundle) const {
   const auto found = needs_.find(bundle);
   return found == needs_.end() ? std::vector<std::string>() : found->second;

@@ -15,8 +15,6 @@ class BundleManifest {
   // Nothing, with the reason logged, for a text that is not such a list.
   static std::optional<BundleManifest> Parse(std::string_view text);
 
-  // The bundles listed, in name order.
-  std::vector<std::string> GetAllAssetBundles() const;
   std::vector<std::string> GetDirectDependencies(std::string_view bundle) const;
   // Direct and indirect, each once, nearest first; never the bundle itself, even in a cycle.
   std::vector<std::string> GetAllDependencies(std::string_view bundle) const;

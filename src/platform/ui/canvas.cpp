@@ -23,39 +23,56 @@ void EnterCanvas(const Canvas& canvas, Inherited& state) {
   if (isRoot || canvas.overrideSorting()) state.placement.sortingOrder = canvas.sortingOrder();
 }
 
+// What a node's own components say of its part of the picture.
+struct NodeTraits {
+  bool masks = false;
+  bool hidden = false;
+};
+
+// Appends the node's live graphics and lets its canvas change what the subtree inherits.
+NodeTraits TakeComponents(const Node& node, Inherited& state, std::vector<PlacedGraphic>& out) {
+  NodeTraits traits;
+  for (const auto& component : node.components()) {
+    const bool live = component->activeAndEnabled();
+    if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+      if (live) out.push_back({graphic});
+    } else if (const auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
+      traits.hidden = !canvas->IsVisible();
+      EnterCanvas(*canvas, state);
+    } else if (live && dynamic_cast<const Mask*>(component.get()) != nullptr) {
+      traits.masks = true;
+    }
+  }
+  return traits;
+}
+
+// Drops the node's graphics that nothing shows and places the others. Only now is their order
+// known: the node's canvas may come after its graphic.
+void PlaceGraphics(const Inherited& state, bool hidden, size_t first,
+                   std::vector<PlacedGraphic>& out) {
+  const auto unseen = [&](const PlacedGraphic& each) {
+    return hidden || !(state.underCanvas || each.graphic->OwnSortingOrder());
+  };
+  out.erase(std::remove_if(out.begin() + static_cast<ptrdiff_t>(first), out.end(), unseen),
+            out.end());
+  for (size_t i = first; i < out.size(); ++i) {
+    Graphic* graphic = out[i].graphic;
+    out[i] = state.placement;
+    out[i].graphic = graphic;
+    out[i].sortingOrder = graphic->OwnSortingOrder().value_or(state.placement.sortingOrder);
+  }
+}
+
 void Collect(const Node& node, Inherited state, std::vector<PlacedGraphic>& out) {
   if (!node.activeSelf()) return;
   PlacedGraphic& placement = state.placement;
   placement.toWorld = placement.toWorld * node.LocalToParent();
 
   const size_t first = out.size();
-  bool masks = false;
-  bool hidden = false;
-  for (const auto& component : node.components()) {
-    const bool live = component->activeAndEnabled();
-    if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
-      if (live) out.push_back({graphic});
-    } else if (const auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
-      hidden = !canvas->IsVisible();
-      EnterCanvas(*canvas, state);
-    } else if (live && dynamic_cast<const Mask*>(component.get()) != nullptr) {
-      masks = true;
-    }
-  }
-  const auto unseen = [&](const PlacedGraphic& each) {
-    return hidden || !(state.underCanvas || each.graphic->OwnSortingOrder());
-  };
-  out.erase(std::remove_if(out.begin() + static_cast<ptrdiff_t>(first), out.end(), unseen),
-            out.end());
-  if (hidden) return;
-  // Only now is the order known: the node's canvas may come after its graphic.
-  for (size_t i = first; i < out.size(); ++i) {
-    placement.graphic = out[i].graphic;
-    out[i] = placement;
-    out[i].sortingOrder = placement.graphic->OwnSortingOrder().value_or(placement.sortingOrder);
-  }
-
-  if (masks) {
+  const NodeTraits traits = TakeComponents(node, state, out);
+  PlaceGraphics(state, traits.hidden, first, out);
+  if (traits.hidden) return;
+  if (traits.masks) {
     const Rect bounds = placement.toWorld.Bounds(node.rect());
     placement.clip = placement.clip ? placement.clip->Intersection(bounds) : bounds;
   }

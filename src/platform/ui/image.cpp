@@ -93,8 +93,6 @@ void Image::SetFillAmount(float amount) {
   Change(fillAmount_, amount > 0.f ? std::min(amount, 1.f) : 0.f);
 }
 
-void Image::SetFillMethod(FillMethod method) { Change(fillMethod_, method); }
-
 void Image::SetNativeSize() {
   if (sprite_) node().SetSize(sprite_->size());
 }

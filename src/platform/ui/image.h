@@ -35,7 +35,6 @@ class Image : public Graphic {
   // from the top.
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);
-  void SetFillMethod(FillMethod method);
   // Gives the node the sprite's size.
   void SetNativeSize();
 

@@ -33,8 +33,6 @@ void Text::ChangeShape(T& member, T value) {
 
 void Text::SetText(std::string text) { ChangeShape(text_, std::move(text)); }
 
-void Text::SetFont(FontRef font) { ChangeShape(font_, std::move(font)); }
-
 void Text::SetFontSize(int size) { ChangeShape(fontSize_, size); }
 
 void Text::SetRichText(bool rich) { ChangeShape(richText_, rich); }

@@ -32,7 +32,6 @@ class Text : public Graphic {
   const std::string& text() const { return text_; }
   virtual void SetText(std::string text);
 
-  void SetFont(FontRef font);
   int fontSize() const { return fontSize_; }
   void SetFontSize(int size);
   float lineSpacing() const { return lineSpacing_; }
