@@ -1,5 +1,6 @@
 #include "platform/host/headless_host.h"
 
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -40,7 +41,13 @@ void HeadlessHost::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     WebClient::Instance().AwaitTransfers();
     ++frames_;
+    if (!frameListener_) {
+      engine_.RunFrame(kFrameSeconds);
+      continue;
+    }
+    const auto begun = std::chrono::steady_clock::now();
     engine_.RunFrame(kFrameSeconds);
+    frameListener_(std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
   }
 }
 

@@ -3,7 +3,9 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/core/geometry.h"
 #include "platform/host/engine.h"
@@ -36,6 +38,11 @@ class HeadlessHost {
 
   void SaveScreenshot(const std::filesystem::path& png);
 
+  // Hears the real seconds that each frame took, once it has run; the benchmarks time frames so.
+  void SetFrameListener(std::function<void(double)> listener) {
+    frameListener_ = std::move(listener);
+  }
+
  private:
   struct Camera;
 
@@ -45,6 +52,7 @@ class HeadlessHost {
   std::atomic<int64_t> startUtcMillis_;
   std::atomic<int64_t> frames_ = 0;
   std::unique_ptr<Camera> camera_;
+  std::function<void(double)> frameListener_;
   Engine engine_;
 };
 

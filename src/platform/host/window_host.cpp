@@ -142,6 +142,15 @@ class WindowHost::Loop {
     lastActivity_ = lastFrame_;
     ++stats_.framesDrawn;
     stats_.drawCalls = std::max(stats_.drawCalls, static_cast<int>(list.batches.size()));
+    LogDrawn(list);
+  }
+
+  // scripts/bench times the start by the first line and tells a resting window by the absence of
+  // the others.
+  void LogDrawn(const DrawList& list) const {
+    if (stats_.framesDrawn == 1) Log::Info("drew the first frame");
+    Log::Debug(
+        fmt::format("drew frame {} in {} draw calls", stats_.framesRun, list.batches.size()));
   }
 
   Window window_;
