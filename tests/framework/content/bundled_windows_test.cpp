@@ -3,6 +3,7 @@
 
 #include "content_test.h"
 #include "framework/components.h"
+#include "framework/content/scenes/preload_manager.h"
 #include "framework/ui/listeners/click_listeners.h"
 #include "framework/ui/windows/ui_manager.h"
 #include "platform/io/resources.h"
@@ -129,6 +130,26 @@ TEST_F(BundledWindowsTest, SharedSpritesTexturesAndFontsComeFromTheirBundles) {
   EXPECT_THAT(ui().GetCommomSprites("elsewhere"), IsEmpty());
   EXPECT_EQ(ui().GetCommomTexture("elsewhere"), nullptr);
   EXPECT_EQ(records(), before) << "a look-up leaves no record behind";
+}
+
+TEST_F(BundledWindowsTest, APreloadReadiesWindowsAndSharedAssetsThroughTheWindowManager) {
+  int completions = 0;
+  ModuleHub::Preload().Prepare().AddUI<ShopWindow>();
+  ModuleHub::Preload().AddObject(AssetSubType::UISprite, "common");
+  ModuleHub::Preload().AddObject(AssetSubType::UITexture, "sky");
+  ModuleHub::Preload().OnComplete([&] { ++completions; }).Start();
+  ASSERT_TRUE(StepUntil([&] { return completions == 1; }, 10));
+  ShopWindow& shop = *ui().Find<ShopWindow>();
+  EXPECT_EQ(shop.state, ULifeState::PreLoad);
+  ASSERT_TRUE(shop.HasSceneObject()) << "the window has its object, parked";
+  EXPECT_FALSE(shop.sceneObject->activeSelf());
+  EXPECT_THAT(ui().GetCommomSprites("common"), SizeIs(2));
+  EXPECT_NE(ui().GetCommomTexture("sky"), nullptr);
+
+  // Its module is loaded already, so the window shows in the frame after it is asked for.
+  ui().Open<ShopWindow>();
+  Step(2);
+  EXPECT_EQ(shop.state, ULifeState::Showed);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "content_test.h"
 #include "framework/content/scenes/preload_manager.h"
 #include "framework/content/scenes/scene_manager.h"
+#include "framework/content/sound/sound_clip_helper.h"
+#include "framework/content_sources.h"
+#include "framework/ui/windows/ui_manager.h"
 #include "platform/media/texture.h"
 #include "platform/scene/world.h"
 
@@ -36,6 +39,7 @@ class ScenesTest : public ContentTest {
     Source("src", "music/ui/click.wav", Wav());
     Source("src", "ui/textures/sky.png", Texture(4, 4).EncodePng());
     PackBuiltIn("src");
+    UseBundledContent();
   }
 
   PreloadManager& preload() { return ModuleHub::Preload(); }
@@ -58,6 +62,9 @@ TEST_F(ScenesTest, APreloadCountsItsItemsAsTheyFinish) {
   preload().Start();
   ASSERT_TRUE(StepUntil([&] { return completions == 1; }));
   EXPECT_THAT(progress, testing::ElementsAre(1.f / 3.f, 2.f / 3.f, 1.f));
+  EXPECT_TRUE(SoundClipHelper::IsCached("theme")) << "the sound module has the clips ready";
+  EXPECT_TRUE(SoundClipHelper::IsCached("click"));
+  EXPECT_NE(ModuleHub::UI().GetCommomTexture("sky"), nullptr);
 }
 
 TEST_F(ScenesTest, APreloadOfTwoMapsLoadsThemInTurn) {
