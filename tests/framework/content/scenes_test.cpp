@@ -6,6 +6,7 @@
 #include "framework/content/scenes/preload_manager.h"
 #include "framework/content/scenes/scene_manager.h"
 #include "framework/content/sound/sound_clip_helper.h"
+#include "framework/content/sound/sound_manager.h"
 #include "framework/content_sources.h"
 #include "framework/ui/windows/ui_manager.h"
 #include "platform/media/texture.h"
@@ -65,6 +66,21 @@ TEST_F(ScenesTest, APreloadCountsItsItemsAsTheyFinish) {
   EXPECT_TRUE(SoundClipHelper::IsCached("theme")) << "the sound module has the clips ready";
   EXPECT_TRUE(SoundClipHelper::IsCached("click"));
   EXPECT_NE(ModuleHub::UI().GetCommomTexture("sky"), nullptr);
+}
+
+// The sound module asks for a clip once: what a preload has fetched plays without a second load.
+TEST_F(ScenesTest, APreloadedClipPlaysAtOnceAndAMissingOneStillCounts) {
+  int completions = 0;
+  preload().Prepare().AddObject(AssetSubType::MusicBg, "theme");
+  preload().AddObject(AssetSubType::MusicBg, "absent").OnComplete([&] { ++completions; }).Start();
+  ASSERT_TRUE(StepUntil([&] { return completions == 1; }, 10));
+  EXPECT_TRUE(Logged("Can Not Found Audio: absent"));
+  EXPECT_FALSE(SoundClipHelper::IsCached("absent"));
+
+  SoundPlayer* theme = ModuleHub::Sound().PlayBgm("theme");
+  ASSERT_NE(theme, nullptr);
+  EXPECT_EQ(theme->PlayState, SoundPlayState::Play) << "it had no clip to wait for";
+  EXPECT_TRUE(theme->isPlaying());
 }
 
 TEST_F(ScenesTest, APreloadOfTwoMapsLoadsThemInTurn) {
