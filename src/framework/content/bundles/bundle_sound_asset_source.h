@@ -8,7 +8,9 @@
 namespace plinkora::framework {
 
 // The sound module's clips read from the asset bundles, through the asset manager: a clip is the
-// asset of its own name in the bundle of its music sub type and name.
+// asset of its own name in the bundle of its music sub type and name. The asset manager answers at
+// once for a clip that its bundle has loaded already; the sound module takes that as it takes a
+// clip from its own cache.
 //
 //   InstallEngineOwned<SoundAssetSource>(std::make_unique<BundleSoundAssetSource>());
 class BundleSoundAssetSource final : public SoundAssetSource {
