@@ -81,6 +81,14 @@ TEST_F(ScenesTest, APreloadedClipPlaysAtOnceAndAMissingOneStillCounts) {
   ASSERT_NE(theme, nullptr);
   EXPECT_EQ(theme->PlayState, SoundPlayState::Play) << "it had no clip to wait for";
   EXPECT_TRUE(theme->isPlaying());
+
+  // The sound module lets go of the clip, but its bundle still has it, and answers at once.
+  ModuleHub::Sound().Dispose(theme);
+  EXPECT_FALSE(SoundClipHelper::IsCached("theme"));
+  SoundPlayer* again = ModuleHub::Sound().PlayBgm("theme");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->PlayState, SoundPlayState::Play);
+  EXPECT_TRUE(again->isPlaying());
 }
 
 TEST_F(ScenesTest, APreloadOfTwoMapsLoadsThemInTurn) {
