@@ -137,6 +137,7 @@ TEST_F(BundledWindowsTest, APreloadReadiesWindowsAndSharedAssetsThroughTheWindow
   ModuleHub::Preload().Prepare().AddUI<ShopWindow>();
   ModuleHub::Preload().AddObject(AssetSubType::UISprite, "common");
   ModuleHub::Preload().AddObject(AssetSubType::UITexture, "sky");
+  ModuleHub::Preload().AddObject(AssetSubType::UIFont, "Title");
   ModuleHub::Preload().OnComplete([&] { ++completions; }).Start();
   ASSERT_TRUE(StepUntil([&] { return completions == 1; }, 10));
   ShopWindow& shop = *ui().Find<ShopWindow>();
@@ -145,6 +146,7 @@ TEST_F(BundledWindowsTest, APreloadReadiesWindowsAndSharedAssetsThroughTheWindow
   EXPECT_FALSE(shop.sceneObject->activeSelf());
   EXPECT_THAT(ui().GetCommomSprites("common"), SizeIs(2));
   EXPECT_NE(ui().GetCommomTexture("sky"), nullptr);
+  EXPECT_NE(ui().GetCommomFont("Title"), nullptr);
 
   // Its module is loaded already, so the window shows in the frame after it is asked for.
   ui().Open<ShopWindow>();

@@ -82,13 +82,16 @@ void PreloadManager::Dispatch(const PreloadData& item) {
   } else if (LoadConfigSheet::IsUITexture(item.type)) {
     ModuleHub::UI().LoadCommonTextureAsync(
         name, {*this, [this](const TextureRef& texture) { UITextureLoaded(texture); }});
+  } else if (item.type == AssetSubType::UIFont) {
+    // The window manager keeps the fonts that windows share, as it keeps their sprites.
+    ModuleHub::UI().LoadConmonFontAsync(name, {*this, [this](const FontRef&) { CommonLoaded(); }});
   } else if (LoadConfigSheet::IsMap(item.type)) {
     pendingMaps_.push_back(name);
   } else if (LoadConfigSheet::IsFx(item.type)) {
     WarmFx(item.type, name);
   } else {
-    // Fonts, characters, things, and a window module that came without its window: the bundle is
-    // made ready, and the item counts.
+    // Characters, things, and a window module that came without its window: the bundle is made
+    // ready, and the item counts.
     ModuleHub::Asset().LoadBundle(
         item.type, name, AssetCallback(*this, [this](const IAssestResponse&) { CommonLoaded(); }));
   }
