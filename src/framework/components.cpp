@@ -20,6 +20,7 @@
 #include "framework/ui/widgets/standard_controls.h"
 #include "framework/ui/widgets/u_sprite_animation_step.h"
 #include "framework/ui/widgets/u_sprite_renderer_text.h"
+#include "framework/ui/widgets/u_text.h"
 #include "framework/ui/widgets/u_toggle.h"
 #include "platform/scene/component_registry.h"
 
@@ -61,6 +62,7 @@ void RegisterComponents() {
   registry.Add<USlider>("USlider");
   registry.Add<USpriteAnimationStep>("USpriteAnimationStep");
   registry.Add<USpriteRendererText>("USpriteRendererText");
+  registry.Add<UText>("UText");
   registry.Add<UThreeDListener>("UThreeDListener");
   registry.Add<UToggle>("UToggle");
   registry.Add<UToggleGroup>("UToggleGroup");

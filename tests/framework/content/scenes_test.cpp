@@ -5,6 +5,10 @@
 #include "content_test.h"
 #include "framework/content/scenes/preload_manager.h"
 #include "framework/content/scenes/scene_manager.h"
+#include "framework/content/sound/sound_clip_helper.h"
+#include "framework/content/sound/sound_manager.h"
+#include "framework/content_sources.h"
+#include "framework/ui/windows/ui_manager.h"
 #include "platform/media/texture.h"
 #include "platform/scene/world.h"
 
@@ -36,6 +40,7 @@ class ScenesTest : public ContentTest {
     Source("src", "music/ui/click.wav", Wav());
     Source("src", "ui/textures/sky.png", Texture(4, 4).EncodePng());
     PackBuiltIn("src");
+    UseBundledContent();
   }
 
   PreloadManager& preload() { return ModuleHub::Preload(); }
@@ -58,6 +63,32 @@ TEST_F(ScenesTest, APreloadCountsItsItemsAsTheyFinish) {
   preload().Start();
   ASSERT_TRUE(StepUntil([&] { return completions == 1; }));
   EXPECT_THAT(progress, testing::ElementsAre(1.f / 3.f, 2.f / 3.f, 1.f));
+  EXPECT_TRUE(SoundClipHelper::IsCached("theme")) << "the sound module has the clips ready";
+  EXPECT_TRUE(SoundClipHelper::IsCached("click"));
+  EXPECT_NE(ModuleHub::UI().GetCommomTexture("sky"), nullptr);
+}
+
+// The sound module asks for a clip once: what a preload has fetched plays without a second load.
+TEST_F(ScenesTest, APreloadedClipPlaysAtOnceAndAMissingOneStillCounts) {
+  int completions = 0;
+  preload().Prepare().AddObject(AssetSubType::MusicBg, "theme");
+  preload().AddObject(AssetSubType::MusicBg, "absent").OnComplete([&] { ++completions; }).Start();
+  ASSERT_TRUE(StepUntil([&] { return completions == 1; }, 10));
+  EXPECT_TRUE(Logged("Can Not Found Audio: absent"));
+  EXPECT_FALSE(SoundClipHelper::IsCached("absent"));
+
+  SoundPlayer* theme = ModuleHub::Sound().PlayBgm("theme");
+  ASSERT_NE(theme, nullptr);
+  EXPECT_EQ(theme->PlayState, SoundPlayState::Play) << "it had no clip to wait for";
+  EXPECT_TRUE(theme->isPlaying());
+
+  // The sound module lets go of the clip, but its bundle still has it, and answers at once.
+  ModuleHub::Sound().Dispose(theme);
+  EXPECT_FALSE(SoundClipHelper::IsCached("theme"));
+  SoundPlayer* again = ModuleHub::Sound().PlayBgm("theme");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->PlayState, SoundPlayState::Play);
+  EXPECT_TRUE(again->isPlaying());
 }
 
 TEST_F(ScenesTest, APreloadOfTwoMapsLoadsThemInTurn) {

@@ -4,11 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "framework/content/locale/language_manager.h"
 #include "framework/content/transform_hub.h"
 #include "framework/runtime/core/vellix_app.h"
 #include "framework/ui/widgets/standard_controls.h"
 #include "framework/ui/widgets/u_sprite_animation_step.h"
 #include "framework/ui/widgets/u_sprite_renderer_text.h"
+#include "framework/ui/widgets/u_text.h"
 #include "framework/ui/widgets/u_toggle.h"
 #include "framework_ui_test.h"
 #include "platform/ui/canvas.h"
@@ -212,6 +214,27 @@ TEST_F(WidgetsTest, TheSecondInputFieldKeepsItsCaretAtTheEnd) {
   EXPECT_EQ(node.Get<InputField>().caret(), 0u);
   host().Release(CenterOf(node));
   EXPECT_EQ(node.Get<InputField>().caret(), 5u);
+}
+
+// A key placed in a template shows translated once a table has loaded; before that, and wherever
+// the table has no entry, it shows as it is written.
+TEST_F(WidgetsTest, ATextShowsTheTranslationOfWhatItIsGiven) {
+  const auto placeText = [&](std::string_view text) -> UText& {
+    return Place(fmt::format(R"({{"name": "Label", "components": {{"UText": {{"text": "{}"}}}}}})",
+                             text))
+        .Get<UText>();
+  };
+  UText& early = placeText("Play");
+  EXPECT_EQ(early.text(), "Play");
+
+  VellixApp::Lang().ParseLangText(std::make_shared<BundleAsset>(
+      BundleAsset{.name = "de_de", .text = "Play = Spielen; Quit = Beenden"}));
+  EXPECT_EQ(placeText("Play").text(), "Spielen");
+  EXPECT_EQ(placeText("Options").text(), "Options");
+  EXPECT_EQ(placeText("").text(), "");
+  early.SetText("Quit");
+  EXPECT_EQ(early.text(), "Beenden");
+  EXPECT_EQ(early.VisibleText(), "Beenden") << "what is drawn is the translation";
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <utility>
 
 #include "framework/content/bundles/asset_manager.h"
+#include "framework/content/bundles/bundle_sound_asset_source.h"
 #include "framework/content/bundles/load_config_sheet.h"
 #include "framework/content/scenes/scene_manager.h"
+#include "framework/content/sound/sound_manager.h"
 #include "framework/content/things/thing_manager.h"
+#include "framework/ui/windows/ui_manager.h"
 
 namespace plinkora::framework {
 
@@ -62,41 +65,45 @@ void PreloadManager::CheckRun() {
   LoadNextMap();
 }
 
-// Each kind goes to the module that owns it, and ends in one completion handler.
+// Each kind goes to the module that owns it, and ends in one completion handler: clips warm the
+// sound module's cache, and windows and shared UI assets come through the window manager, so that
+// what is shown later finds them loaded.
 void PreloadManager::Dispatch(const PreloadData& item) {
-  auto& assets = ModuleHub::Asset();
   const std::string& name = item.name;
-  const auto common = AssetCallback(*this, [this](const IAssestResponse&) { CommonLoaded(); });
   if (LoadConfigSheet::IsSound(item.type)) {
-    // The clip itself, asked for as the sound module asks for it.
-    assets.LoadAsset(item.type, name, name,
-                     AssetCallback(*this, [this, name](const auto&) { SoundLoaded(name); }));
+    ModuleHub::Sound().Preload(ToSoundAssetType(item.type), name,
+                               {*this, [this](const std::string& clip) { SoundLoaded(clip); }});
   } else if (LoadConfigSheet::IsUIModule(item.type) && item.shareObj) {
-    const Handle<BUController> window = item.shareObj;
-    assets.LoadBundle(item.type, name, AssetCallback(*this, [this, window](const auto&) {
-                        if (window) return UILoaded(*window);
-                        CommonLoaded();
-                      }));
+    ModuleHub::UI()
+        .QueuePreLoadCmd(item.shareObj.get())
+        ->OnPreloaded(WindowAction(*this, [this](BUController& window) { UILoaded(window); }));
+  } else if (LoadConfigSheet::IsUISprite(item.type)) {
+    ModuleHub::UI().LoadCommonAllSpriteAsync(name, {*this, [this] { CommonLoaded(); }});
   } else if (LoadConfigSheet::IsUITexture(item.type)) {
-    assets.LoadAsset(item.type, name, name,
-                     AssetCallback(*this, [this](const IAssestResponse& response) {
-                       const BundleAssetRef& asset = response.loadedAsset();
-                       UITextureLoaded(asset ? asset->texture : nullptr);
-                     }));
+    ModuleHub::UI().LoadCommonTextureAsync(
+        name, {*this, [this](const TextureRef& texture) { UITextureLoaded(texture); }});
+  } else if (item.type == AssetSubType::UIFont) {
+    // The window manager keeps the fonts that windows share, as it keeps their sprites.
+    ModuleHub::UI().LoadConmonFontAsync(name, {*this, [this](const FontRef&) { CommonLoaded(); }});
   } else if (LoadConfigSheet::IsMap(item.type)) {
     pendingMaps_.push_back(name);
   } else if (LoadConfigSheet::IsFx(item.type)) {
-    const ThingCallbackData::GoCallback warmed(*this, [this, name](Node* instance) {
-      if (instance) ModuleHub::Thing().ReturnFxToPool(name, *instance);
-      FxLoaded();
-    });
-    auto callbacks = ThingCallbackData::Get(warmed);
-    ModuleHub::Thing().GetAssetInPool(item.type, name, name, callbacks);
-  } else if (LoadConfigSheet::IsUISprite(item.type)) {
-    assets.LoadAllAssets(item.type, name, common);
+    WarmFx(item.type, name);
   } else {
-    assets.LoadBundle(item.type, name, common);
+    // Characters, things, and a window module that came without its window: the bundle is made
+    // ready, and the item counts.
+    ModuleHub::Asset().LoadBundle(
+        item.type, name, AssetCallback(*this, [this](const IAssestResponse&) { CommonLoaded(); }));
   }
+}
+
+void PreloadManager::WarmFx(AssetSubType type, const std::string& name) {
+  const ThingCallbackData::GoCallback warmed(*this, [this, name](Node* instance) {
+    if (instance) ModuleHub::Thing().ReturnFxToPool(name, *instance);
+    FxLoaded();
+  });
+  auto callbacks = ThingCallbackData::Get(warmed);
+  ModuleHub::Thing().GetAssetInPool(type, name, name, callbacks);
 }
 
 // One map loads at a time, so the others wait for it rather than being dropped.

@@ -53,6 +53,8 @@ class PreloadManager final : public VeGameModule {
   PreloadManager& AddItem(AssetSubType type, const std::string& name, BUController* window);
   void CheckRun();
   void Dispatch(const PreloadData& item);
+  // Makes one copy, so that the pool has one to hand out.
+  void WarmFx(AssetSubType type, const std::string& name);
   void LoadNextMap();
   void UpdateProgress();
 

@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "framework/runtime/telemetry/q_logger.h"
-#include "platform/core/engine_owned.h"
 #include "platform/core/scheduler.h"
 #include "platform/media/texture.h"
 
@@ -31,19 +30,6 @@ std::vector<AssetKind> ShelvesOf(UIAssetKind kind) {
 }
 
 }  // namespace
-
-UIAssetSource& UIAssetSource::Instance() {
-  if (auto* installed = FindEngineOwned<UIAssetSource>()) return *installed;
-  return InstallEngineOwned<UIAssetSource>(
-      std::make_unique<PackageUIAssetSource>(Resources::Instance()));
-}
-
-const UIAsset* UIAssetResponse::Find(std::string_view name) const {
-  for (const UIAsset& asset : assets) {
-    if (asset.name == name) return &asset;
-  }
-  return nullptr;
-}
 
 void PackageUIAssetSource::LoadAllAssets(UIAssetKind kind, const std::string& module,
                                          UIAssetCallback done) {

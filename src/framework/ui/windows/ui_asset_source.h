@@ -39,13 +39,13 @@ struct UIAssetResponse {
 
 using UIAssetCallback = VeGameAction<const UIAssetResponse&>;
 
-// Where windows get their content from. Every answer comes in a later frame, never inside the
-// call, so that windows asking in one frame wait on one load.
+// Where windows get their content from. What has been loaded already may be answered inside the
+// call; everything else comes in a later frame.
 class UIAssetSource : public Owner {
  public:
   virtual ~UIAssetSource() = default;
 
-  // The one that has been installed, or else the app package's.
+  // The one that has been installed, or else the asset bundles'.
   static UIAssetSource& Instance();
 
   virtual void LoadAllAssets(UIAssetKind kind, const std::string& module, UIAssetCallback done) = 0;
