@@ -13,10 +13,13 @@
 #include "framework/content/ads/ad_video_player.h"
 #include "framework/content/ads/vodiz_reward_video_inst.h"
 #include "framework/runtime/core/vellix_app.h"
+#include "framework/runtime/telemetry/statistics/reporter_manager.h"
+#include "framework/runtime/telemetry/statistics/server_reporter.h"
 #include "platform/core/engine_owned.h"
 #include "platform/io/files.h"
 #include "platform/io/url_opener.h"
 #include "platform/media/texture.h"
+#include "platform/plugins/stand_ins.h"
 #include "platform/scene/node.h"
 #include "platform/ui/text.h"
 #include "support/engine_test.h"
@@ -55,12 +58,12 @@ class HouseAdTest : public test::EngineTest {
 
   // What every start of the app needs.
   void Prepare() {
+    InstallStandIns();
     RegisterComponents();
     VellixApp::OnSceneLoaded();
     InstallEngineOwned<UrlOpener>(std::make_unique<RecordingOpener>());
     AdAssistData::SetCustomAdUrl(server_.Url("/ads.json"));
-    AdAssistData::statistics().Subscribe(
-        listener_, [this](const std::string& name) { events_.push_back(name); });
+    VellixApp::Reporter().InitChannel(EventSendChannel::Server);
   }
 
   void Restart() {
@@ -105,12 +108,19 @@ class HouseAdTest : public test::EngineTest {
     return names;
   }
   size_t Requests(const std::string& path) const { return server_.Requests(path).size(); }
+  // The statistics events that reached the framework's server batch.
+  static std::vector<std::string> Reported() {
+    std::vector<std::string> names;
+    const auto* server =
+        dynamic_cast<ServerReporter*>(&EventReporter::Find(EventSendChannel::Server));
+    if (!server) return names;
+    for (const auto& event : server->batch().events) names.push_back(event.eventName);
+    return names;
+  }
 
   test::HttpServer server_;
-  Owner listener_;
   std::string clip_;
   std::string icon_;
-  std::vector<std::string> events_;
 };
 
 TEST_F(HouseAdTest, CachesEachAdAndRetriesABrokenOneWithPauses) {
@@ -239,7 +249,7 @@ TEST_F(HouseAdPlayTest, CountsTheClipDownAndRewardsTheCloseThatFollows) {
   EXPECT_EQ(canvas().name(), "VideoCanvas");
   Show();
   EXPECT_TRUE(canvas().activeSelf());
-  EXPECT_THAT(events_, ElementsAre("qovu_ads_show"));
+  EXPECT_THAT(Reported(), ElementsAre("qovu_ads_show"));
   EXPECT_EQ(Countdown(), "30") << "before playback the countdown has no length yet";
   EXPECT_FALSE(Shown("Close"));
 
@@ -259,11 +269,23 @@ TEST_F(HouseAdPlayTest, CountsTheClipDownAndRewardsTheCloseThatFollows) {
   Step(3);
   EXPECT_FALSE(canvas().activeSelf());
   EXPECT_THAT(answers_, ElementsAre(AdErrorCode::None));
-  EXPECT_THAT(events_, ElementsAre("qovu_ads_show", "qovu_ads_receive_reward"));
+  EXPECT_THAT(Reported(), ElementsAre("qovu_ads_show", "qovu_ads_receive_reward"));
   EXPECT_TRUE(ads().HasVideo()) << "it loads again from the cache";
 
   Show();
   EXPECT_EQ(Countdown(), "2") << "a later play starts from the last clip's length";
+}
+
+// Statistics are a side matter: a reporter that cannot store its batch neither stops the show nor
+// keeps it from being answered.
+TEST_F(HouseAdPlayTest, AFailingReporterCostsTheViewerNothing) {
+  std::filesystem::create_directories(ServerReporter::FilePath());
+  Show();
+  Wait(3.0);
+  Tap(canvas().At("Close"));
+  Step(3);
+  EXPECT_THAT(answers_, ElementsAre(AdErrorCode::None));
+  EXPECT_TRUE(Logged("Can Not Write " + ServerReporter::FilePath().string()));
 }
 
 TEST_F(HouseAdPlayTest, ACachedVideoThatDoesNotPlayIsFetchedAgain) {

@@ -1,21 +1,18 @@
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "content_test.h"
 #include "framework/content/sound/sound_clip_helper.h"
 #include "framework/content/sound/sound_manager.h"
 #include "framework/content/sound/sound_switch_helper.h"
 #include "framework/content/transform_hub.h"
 #include "framework/runtime/core/module_entry.h"
 #include "framework/runtime/persist/persist_helper.h"
-#include "platform/core/engine_owned.h"
 #include "platform/media/audio_source.h"
 #include "platform/scene/node.h"
-#include "support/engine_test.h"
 
 namespace plinkora::framework {
 namespace {
@@ -48,54 +45,43 @@ std::string Wav(double seconds) {
   return wav;
 }
 
-// Serves clips of one second, "Long" ones of a minute, "NotAClip" as an asset of another kind,
-// and nothing for "Missing", each when the test delivers.
-class TestSoundSource final : public SoundAssetSource {
- public:
-  void LoadAsset(SoundAssetType /*type*/, const std::string& module, const std::string& asset,
-                 Done done) override {
-    requests.push_back(asset);
-    pending_.emplace_back(module, std::move(done));
-  }
-
-  void Deliver() {
-    for (auto& [module, done] : std::exchange(pending_, {})) {
-      SoundAssetResponse response{.moduleName = module};
-      if (module != "Missing") {
-        response.found = true;
-        response.assetName = module;
-        if (module != "NotAClip") {
-          response.clip = AudioClip::FromWav(module, Wav(module.starts_with("Long") ? 60 : 1));
-        }
-      }
-      done(response);
-    }
-  }
-
-  std::vector<std::string> requests;
-
- private:
-  std::vector<std::pair<std::string, Done>> pending_;
+struct PackedClip {
+  const char* path;
+  double seconds;
 };
 
-class SoundTest : public test::EngineTest {
+// Clips of a minute are still sounding whenever a test looks.
+constexpr PackedClip kClips[] = {
+    {"music/bg/LongTheme.wav", 60},    {"music/ui/LongClick.wav", 60},
+    {"music/skill/LongSkill.wav", 60}, {"music/effect/Hit.wav", 1},
+    {"music/effect/Other.wav", 1},     {"music/effect/LongHit.wav", 60},
+};
+
+// The clips come from bundles packed by the real packer, through the asset manager. "NotAClip" is
+// a music bundle whose asset of that name is a text.
+class SoundTest : public ContentTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    source_ = &InstallEngineOwned<SoundAssetSource>(std::make_unique<TestSoundSource>());
+    ContentTest::SetUp();
+    for (const PackedClip& clip : kClips) Source("sounds", clip.path, Wav(clip.seconds));
+    PackBuiltIn("sounds");
+    ASSERT_TRUE(WriteFile(streamingRes() / Bundle(AssetSubType::MusicBg, "NotAClip"),
+                          tools::BuildBundleFile({{"NotAClip", "text", "no sound"}})));
   }
 
   SoundManager& sound() { return ModuleHub::Sound(); }
-  TestSoundSource& source() { return static_cast<TestSoundSource&>(*source_); }
-  // Plays it and hands over its clip.
+  static AssetObject* Record(AssetSubType type, const std::string& module) {
+    return ModuleHub::Asset().FindAssetObject(Bundle(type, module));
+  }
+  // Steps until the clip of that name has come, or is known to be missing.
+  void Settle(const std::string& name) {
+    EXPECT_TRUE(StepUntil([&] { return !SoundClipHelper::IsLoading(name); }, 600)) << name;
+  }
   SoundPlayer* Loaded(SoundPlayer* player) {
-    source().Deliver();
+    Settle(player->Name());
     return player;
   }
   static bool Sounding(const SoundPlayer* player) { return player && player->isPlaying(); }
-
- private:
-  SoundAssetSource* source_ = nullptr;
 };
 
 TEST_F(SoundTest, MakesItsRootWithTenIdlePlayers) {
@@ -131,11 +117,11 @@ TEST_F(SoundTest, SwitchesAreStoredAndAMissingOneIsOn) {
 }
 
 TEST_F(SoundTest, ARepeatedNameIsTreatedAsItsModeSays) {
-  SoundPlayer* music = Loaded(sound().PlayBgm("Long"));
+  SoundPlayer* music = Loaded(sound().PlayBgm("LongTheme"));
   ASSERT_TRUE(Sounding(music));
   EXPECT_TRUE(music->Loop());
   const uint64_t plays = music->source()->playCount();
-  EXPECT_EQ(sound().PlayBgm("Long"), music);
+  EXPECT_EQ(sound().PlayBgm("LongTheme"), music);
   EXPECT_EQ(music->source()->playCount(), plays) << "music that sounds is left alone";
 
   SoundPlayer* click = Loaded(sound().PlayUI("LongClick"));
@@ -146,26 +132,30 @@ TEST_F(SoundTest, ARepeatedNameIsTreatedAsItsModeSays) {
   SoundPlayer* first = Loaded(sound().PlaySkill("LongSkill"));
   SoundPlayer* second = sound().PlaySkill("LongSkill");
   EXPECT_NE(first, second);
-  EXPECT_TRUE(Sounding(first) && Sounding(second)) << "skill sounds overlap";
+  EXPECT_TRUE(Sounding(first) && Sounding(second))
+      << "skill sounds overlap, the cached clip at once";
   EXPECT_EQ(sound().runCount(), 4);
-  EXPECT_THAT(source().requests, ElementsAre("Long", "LongClick", "LongSkill"));
 }
 
 TEST_F(SoundTest, OneLoadAnswersEveryWaiterInTurn) {
   std::vector<std::string> answers;
-  SoundPlayer* first = sound().PlayEff("Hit");
-  sound().Preload(SoundAssetType::MusicEffct, "Hit",
-                  [&](const std::string& name) { answers.push_back("preload " + name); });
-  SoundPlayer* second = sound().PlaySkill("Hit");
-  EXPECT_THAT(source().requests, ElementsAre("Hit"));
-  EXPECT_EQ(first->PlayState, SoundPlayState::Loading);
-  source().Deliver();
-  EXPECT_TRUE(Sounding(first) && Sounding(second));
-  EXPECT_THAT(answers, ElementsAre("preload Hit"));
-  sound().Preload(SoundAssetType::MusicEffct, "Hit",
-                  [&](const std::string& name) { answers.push_back("cached " + name); });
-  EXPECT_THAT(answers, ElementsAre("preload Hit", "cached Hit"));
-  EXPECT_EQ(source().requests.size(), 1u);
+  const auto answer = [&](std::string label) {
+    return [&answers, label](const std::string& name) { answers.push_back(label + " " + name); };
+  };
+  sound().Preload(AssetSubType::MusicEffct, "Hit", answer("first"));
+  SoundPlayer* effect = sound().PlayEff("Hit");
+  SoundPlayer* skill = sound().PlaySkill("Hit");
+  sound().Preload(AssetSubType::MusicEffct, "Hit", answer("last"));
+  EXPECT_EQ(Record(AssetSubType::MusicEffct, "Hit")->queuedCount(), 1) << "one asset load";
+  EXPECT_EQ(effect->PlayState, SoundPlayState::Loading);
+  EXPECT_THAT(answers, IsEmpty());
+
+  Settle("Hit");
+  EXPECT_TRUE(Sounding(effect) && Sounding(skill));
+  EXPECT_THAT(answers, ElementsAre("first Hit", "last Hit"));
+  sound().Preload(AssetSubType::MusicEffct, "Hit", answer("cached"));
+  EXPECT_THAT(answers, ElementsAre("first Hit", "last Hit", "cached Hit"));
+  EXPECT_EQ(Record(AssetSubType::MusicEffct, "Hit")->queuedCount(), 0);
 }
 
 // Each player follows its own category's switch, and what a caller paused stays paused.
@@ -213,33 +203,43 @@ TEST_F(SoundTest, FinishedPlayersAreReusedAndPausedOnesAreNot) {
 TEST_F(SoundTest, APlayerStoppedWhileLoadingStaysSilent) {
   SoundPlayer* player = sound().PlayEff("Hit");
   sound().Stop("Hit");
-  source().Deliver();
+  Settle("Hit");
   EXPECT_FALSE(Sounding(player));
   EXPECT_EQ(player->PlayState, SoundPlayState::Stop);
 }
 
+// A name that finds no clip, whether its asset is of another kind, missing from its bundle or has
+// no bundle at all, sends its players back to the pool, and can be asked for again.
 TEST_F(SoundTest, AnAssetThatIsNoClipOrMissingSendsItsPlayersBack) {
   SoundManager& manager = sound();
-  manager.PlayEff("NotAClip");
+  const char* kMissing[] = {"Missing", "Absent", "../../settings", ""};
+  manager.PlayBgm("NotAClip");
   manager.PlaySkill("NotAClip");
   manager.PlayEff("Missing");
-  EXPECT_EQ(manager.runCount(), 3);
-  source().Deliver();
+  manager.PlayBgm("Absent");
+  manager.PlayUI("../../settings");
+  manager.PlaySkill("");
+  for (const char* name : {"NotAClip", "Missing", "Absent", "../../settings"}) Settle(name);
   EXPECT_EQ(manager.runCount(), 0);
   EXPECT_EQ(manager.playerPool().countInactive(), 10);
-  EXPECT_TRUE(Logged("Can Not Found Audio: Missing"));
-  EXPECT_FALSE(SoundClipHelper::IsCached("NotAClip"));
-  EXPECT_FALSE(SoundClipHelper::IsLoading("Missing"));
+  for (const char* name : kMissing) {
+    EXPECT_TRUE(Logged(std::string("Can Not Found Audio: ") + name)) << name;
+    EXPECT_FALSE(SoundClipHelper::IsLoading(name)) << name;
+  }
+  EXPECT_FALSE(SoundClipHelper::IsCached("NotAClip")) << "the first player's dispose dropped it";
 
   manager.PlayEff("Missing");
-  EXPECT_THAT(source().requests, ElementsAre("NotAClip", "Missing", "Missing"));
+  EXPECT_TRUE(SoundClipHelper::IsLoading("Missing")) << "loaded afresh";
+  Settle("Missing");
+  EXPECT_EQ(manager.runCount(), 0);
 }
 
 TEST_F(SoundTest, ATemporaryCloseSilencesEveryPlay) {
   SoundManager& manager = sound();
   manager.TempClose();
   EXPECT_EQ(manager.PlayEff("Hit"), nullptr);
-  EXPECT_THAT(source().requests, IsEmpty());
+  EXPECT_FALSE(SoundClipHelper::IsLoading("Hit"));
+  EXPECT_EQ(Record(AssetSubType::MusicEffct, "Hit"), nullptr) << "nothing was asked of the bundles";
 }
 
 TEST_F(SoundTest, BulkOperationsReachEveryListedPlayer) {
@@ -271,24 +271,9 @@ TEST_F(SoundTest, AResetOfTheFrameworkRemovesEverySound) {
   ModuleEntry::OnEvent(ModuleState::Dispose);
   Step();
   EXPECT_EQ(TransformHub::Instance().rootSound.get(), nullptr);
-  source().Deliver();
-  EXPECT_FALSE(SoundClipHelper::IsCached("Hit")) << "an answer to the old module is ignored";
-}
-
-// The package's own source answers in a later frame, and a name never leaves its folder.
-TEST_F(SoundTest, ThePackagedSourceAnswersLaterAndOnlyFromItsFolder) {
-  SoundAssetSource packaged;
-  std::vector<SoundAssetResponse> answers;
-  for (const char* name : {"../../Audio/bg", "absent"}) {
-    packaged.LoadAsset(SoundAssetType::MusicBg, name, name,
-                       [&](const SoundAssetResponse& response) { answers.push_back(response); });
-  }
-  EXPECT_THAT(answers, IsEmpty());
-  Step();
-  ASSERT_EQ(answers.size(), 2u);
-  EXPECT_FALSE(answers[0].found) << "the package's sounds/Audio/bg.wav is out of its reach";
-  EXPECT_EQ(answers[0].moduleName, "../../Audio/bg");
-  EXPECT_FALSE(answers[1].found);
+  Step(10);
+  EXPECT_FALSE(SoundClipHelper::IsCached("Hit")) << "no answer reaches the old module";
+  EXPECT_FALSE(SoundClipHelper::IsLoading("Hit"));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <optional>
 #include <utility>
 
-#include "framework/runtime/telemetry/q_logger.h"
 #include "platform/core/engine_owned.h"
 #include "platform/io/app_settings.h"
 
@@ -12,7 +11,6 @@ namespace {
 
 struct AssistState {
   std::optional<std::string> url;
-  Event<const std::string&> statistics;
 };
 
 }  // namespace
@@ -24,15 +22,6 @@ std::string AdAssistData::customAdUrl() {
 
 void AdAssistData::SetCustomAdUrl(std::string url) {
   EngineOwned<AssistState>().url = std::move(url);
-}
-
-void AdAssistData::SendStatistic(const std::string& name) {
-  QLogger::Ad(name);
-  statistics().Raise(name);
-}
-
-Event<const std::string&>& AdAssistData::statistics() {
-  return EngineOwned<AssistState>().statistics;
 }
 
 }  // namespace plinkora::framework

@@ -5,7 +5,6 @@
 
 #include "framework/content/ads/ad_records.h"
 #include "framework/content/ads/ad_types.h"
-#include "platform/core/event.h"
 
 namespace plinkora::framework {
 
@@ -22,11 +21,6 @@ class AdAssistData {
   // here. While it is empty, runtimes add no house-ad unit.
   static std::string customAdUrl();
   static void SetCustomAdUrl(std::string url);
-
-  // The house ad's statistics events, by name. They are logged on the ad channel and raised on
-  // `statistics()`, where a reporter can take them.
-  static void SendStatistic(const std::string& name);
-  static Event<const std::string&>& statistics();
 
   // What a rewarded close reports; nothing fills it, so it is null.
   static const AdImpressionData* impressData() { return nullptr; }

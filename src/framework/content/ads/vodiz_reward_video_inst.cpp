@@ -9,8 +9,10 @@
 #include "framework/content/ads/ad_video_player.h"
 #include "framework/runtime/collections/random_tool.h"
 #include "framework/runtime/core/timer_manager.h"
+#include "framework/runtime/core/vellix_app.h"
 #include "framework/runtime/core/web_request_manager.h"
 #include "framework/runtime/telemetry/q_logger.h"
+#include "framework/runtime/telemetry/statistics/reporter_manager.h"
 #include "platform/io/device.h"
 #include "platform/io/files.h"
 #include "platform/io/resources.h"
@@ -219,8 +221,10 @@ void VodizRewardVideoInst::VideoShowOver() {
   runtime().FinishShow();
 }
 
+// A reporter that fails (its batch file cannot be written) is logged: it must not cost the viewer
+// the show, nor leave the show unanswered.
 void VodizRewardVideoInst::Report(std::string_view event) {
-  AdAssistData::SendStatistic(std::string(event));
+  QLogger::Guard([&] { VellixApp::Reporter().Send(std::string(event)); });
 }
 
 }  // namespace plinkora::framework

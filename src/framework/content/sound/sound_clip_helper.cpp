@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "framework/content/bundles/asset_manager.h"
 #include "framework/content/sound/sound_load_object.h"
 #include "framework/runtime/collections/ex_dictionary.h"
 #include "framework/runtime/telemetry/q_logger.h"
@@ -21,6 +22,7 @@ ClipCache& cache() { return EngineOwned<ClipCache>(); }
 // The waiters are answered even so: a player then finds no clip and goes back to the pool, and
 // the name can be asked for again.
 void FinishMissing(const std::string& module) {
+  QLogger::Error("Can Not Found Audio: " + module);
   auto* record = cache().mLoading.Find(module);
   if (!record) return;
   const auto waiting = std::move(*record);
@@ -55,7 +57,7 @@ void SoundClipHelper::UnloadClip(const std::string& name) {
   if (!name.empty()) cache().mAllClip.Remove(name);
 }
 
-void SoundClipHelper::LoadClip(SoundAssetType type, const std::string& name,
+void SoundClipHelper::LoadClip(AssetSubType type, const std::string& name,
                                VeGameAction<const std::string&> callback) {
   if (IsCached(name)) {
     if (callback) QLogger::Guard<VeGameException>([&] { callback(name); });
@@ -68,24 +70,24 @@ void SoundClipHelper::LoadClip(SoundAssetType type, const std::string& name,
   auto record = SoundLoadObject::Get(name);
   record->AddCallBack(std::move(callback));
   cache().mLoading.Add(name, std::move(record));
-  const Lifetime generation = cache().lifetime();
-  SoundAssetSource::Instance().LoadAsset(type, name, name,
-                                         [generation](const SoundAssetResponse& response) {
-                                           if (!generation.expired()) OnClipLoaded(response);
-                                         });
+  // The asset manager never answers a request without a name.
+  if (name.empty()) return FinishMissing(name);
+  // Bound to this cache, so that an answer to a sound module that has ended is dropped.
+  ModuleHub::Asset().LoadAsset(
+      type, name, name,
+      AssetCallback(cache(), [](const IAssestResponse& response) { OnClipLoaded(response); }));
 }
 
-void SoundClipHelper::OnClipLoaded(const SoundAssetResponse& response) {
-  if (!response.found) {
-    QLogger::Error("Can Not Found Audio: " + response.moduleName);
-    return FinishMissing(response.moduleName);
-  }
-  const std::string& key = response.assetName;
-  auto* found = cache().mLoading.Find(key);
+// A clip is matched to its waiters by the loaded asset's own name. An asset of another kind is
+// cached as no clip, which sends its waiting players back to the pool.
+void SoundClipHelper::OnClipLoaded(const IAssestResponse& response) {
+  const BundleAssetRef& asset = response.loadedAsset();
+  if (!asset) return FinishMissing(response.moduleName());
+  auto* found = cache().mLoading.Find(asset->name);
   if (!found) return;
   const auto record = std::move(*found);
-  cache().mAllClip.Set(key, response.clip);
-  cache().mLoading.Remove(key);
+  cache().mAllClip.Set(asset->name, asset->audio);
+  cache().mLoading.Remove(asset->name);
   record->CompleteAndRelease();
 }
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "framework/content/sound/sound_asset_source.h"
+#include "framework/content/bundles/i_assest_response.h"
 #include "framework/runtime/core/ve_game_action.h"
 #include "platform/media/audio_clip.h"
 
 namespace plinkora::framework {
 
-// The clips by name. However many ask for one at once, it is loaded once, and stays until it is
-// unloaded or the sound module ends.
+// The clips by name, loaded from the asset bundles. However many ask for one at once, it is loaded
+// once, and stays until it is unloaded or the sound module ends.
 class SoundClipHelper {
  public:
   static void Init();
@@ -18,10 +18,11 @@ class SoundClipHelper {
   static AudioClipRef GetClip(const std::string& name);
   static bool IsCached(const std::string& name);
   static void UnloadClip(const std::string& name);
-  // Calls back with the name once it is cached: at once when it is already.
-  static void LoadClip(SoundAssetType type, const std::string& name,
+  // Calls back with the name once it is cached: at once when it is already. The clip is the asset
+  // of that name in the bundle of its sub type and name.
+  static void LoadClip(AssetSubType type, const std::string& name,
                        VeGameAction<const std::string&> callback);
-  static void OnClipLoaded(const SoundAssetResponse& response);
+  static void OnClipLoaded(const IAssestResponse& response);
   static bool IsLoading(const std::string& name);
 };
 

@@ -15,7 +15,7 @@ namespace {
 bool Any(const SoundPlayer& /*player*/, SoundType /*type*/) { return true; }
 bool OfType(const SoundPlayer& player, SoundType type) { return player.GetSoundType() == type; }
 
-void Configure(SoundPlayer& player, SoundAssetType type, const std::string& name, SoundType sound,
+void Configure(SoundPlayer& player, AssetSubType type, const std::string& name, SoundType sound,
                SoundPlayMode mode) {
   player.SetName(name);
   player.SetPlayMode(mode);
@@ -57,7 +57,7 @@ void SoundManager::Clear() {
   TransUtil::Destory(TransformHub::Instance().rootSound.get());
 }
 
-SoundPlayer* SoundManager::Play(SoundAssetType type, const std::string& name, SoundType sound,
+SoundPlayer* SoundManager::Play(AssetSubType type, const std::string& name, SoundType sound,
                                 SoundPlayMode mode) {
   if (mIsTempClose) {
     SoundPlayer* idle = GetFreePlayer(name);
@@ -83,19 +83,19 @@ SoundPlayer* SoundManager::TakeNewPlayer() {
 }
 
 SoundPlayer* SoundManager::PlayBgm(const std::string& name) {
-  return Play(SoundAssetType::MusicBg, name, SoundType::Bg, SoundPlayMode::Single);
+  return Play(AssetSubType::MusicBg, name, SoundType::Bg, SoundPlayMode::Single);
 }
 SoundPlayer* SoundManager::PlayUI(const std::string& name) {
-  return Play(SoundAssetType::MusicUI, name, SoundType::UI, SoundPlayMode::Break);
+  return Play(AssetSubType::MusicUI, name, SoundType::UI, SoundPlayMode::Break);
 }
 SoundPlayer* SoundManager::PlayEff(const std::string& name) {
-  return Play(SoundAssetType::MusicEffct, name, SoundType::Effect, SoundPlayMode::Single);
+  return Play(AssetSubType::MusicEffct, name, SoundType::Effect, SoundPlayMode::Single);
 }
 SoundPlayer* SoundManager::PlaySkill(const std::string& name) {
-  return Play(SoundAssetType::MusicSkill, name, SoundType::Skill, SoundPlayMode::Nature);
+  return Play(AssetSubType::MusicSkill, name, SoundType::Skill, SoundPlayMode::Nature);
 }
 
-void SoundManager::Preload(SoundAssetType type, const std::string& name,
+void SoundManager::Preload(AssetSubType type, const std::string& name,
                            VeGameAction<const std::string&> callback) {
   SoundClipHelper::LoadClip(type, name, std::move(callback));
 }

@@ -23,14 +23,14 @@ class SoundManager final : public VeGameModule {
   static constexpr int kPreparedPlayers = 10;
 
   // Null only while temporarily closed with no idle player.
-  SoundPlayer* Play(SoundAssetType type, const std::string& name, SoundType sound,
+  SoundPlayer* Play(AssetSubType type, const std::string& name, SoundType sound,
                     SoundPlayMode mode);
   SoundPlayer* PlayBgm(const std::string& name);
   SoundPlayer* PlayUI(const std::string& name);
   SoundPlayer* PlayEff(const std::string& name);
   SoundPlayer* PlaySkill(const std::string& name);
   // Fills the clip cache ahead of a play.
-  void Preload(SoundAssetType type, const std::string& name,
+  void Preload(AssetSubType type, const std::string& name,
                VeGameAction<const std::string&> callback);
 
   // By name, the first listed player that has it; null or unknown ones are ignored.

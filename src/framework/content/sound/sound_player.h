@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/content/bundles/asset_types.h"
 #include "framework/content/sound/sound_types.h"
 #include "platform/core/handle.h"
 
@@ -24,7 +25,7 @@ class ISoundData {
   virtual void SetLoop(bool loop) = 0;
   virtual SoundPlayMode PlayMode() const = 0;
   virtual SoundType GetSoundType() const = 0;
-  virtual SoundAssetType AssetSubType() const = 0;
+  virtual framework::AssetSubType AssetSubType() const = 0;
   virtual const std::string& Name() const = 0;
 };
 
@@ -43,13 +44,13 @@ class SoundPlayer final : public ISoundData, public Owner {
   void SetLoop(bool loop) override;
   SoundPlayMode PlayMode() const override { return mMode; }
   SoundType GetSoundType() const override { return mCurType; }
-  SoundAssetType AssetSubType() const override { return mAssetSubType; }
+  framework::AssetSubType AssetSubType() const override { return mAssetSubType; }
   const std::string& Name() const override { return mName; }
 
   void SetPlayMode(SoundPlayMode mode) { mMode = mode; }
   // Background music loops.
   void SetSoundType(SoundType type);
-  void SetAssetSubType(SoundAssetType type) { mAssetSubType = type; }
+  void SetAssetSubType(framework::AssetSubType type) { mAssetSubType = type; }
   void SetName(std::string name) { mName = std::move(name); }
   void SetPlayState(SoundPlayState state) { PlayState = state; }
 
@@ -91,7 +92,7 @@ class SoundPlayer final : public ISoundData, public Owner {
   Handle<AudioSource> mAudioSource;
   SoundPlayMode mMode = SoundPlayMode::Nature;
   SoundType mCurType = SoundType::None;
-  SoundAssetType mAssetSubType = SoundAssetType::MusicEffct;
+  framework::AssetSubType mAssetSubType = framework::AssetSubType::MusicEffct;
   std::string mName;
   // Paused because its category is off, not by a caller.
   bool silenced_ = false;

@@ -28,7 +28,4 @@ enum class SoundPlayMode : int32_t {
 
 enum class SoundPlayState : int32_t { None = 0, Loading = 1, Play = 2, Pause = 3, Stop = 4 };
 
-// The asset sub-types that clips are loaded with, numbered as the asset module numbers them.
-enum class SoundAssetType : int32_t { MusicBg = 6, MusicSkill = 7, MusicUI = 8, MusicEffct = 9 };
-
 }  // namespace plinkora::framework
