@@ -2,9 +2,9 @@
 
 namespace plinkora::framework {
 
-// Hands the framework's windows and sounds their content. The framework always runs from its
-// asset bundles, so both load through the asset manager; a host or a test may install other
-// sources afterwards.
+// Hands the framework's windows their content. The framework always runs from its asset bundles,
+// so windows load through the asset manager, as the sound module's clips do; a host or a test may
+// install another source afterwards.
 void UseBundledContent();
 
 }  // namespace plinkora::framework

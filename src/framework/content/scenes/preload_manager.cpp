@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "framework/content/bundles/asset_manager.h"
-#include "framework/content/bundles/bundle_sound_asset_source.h"
 #include "framework/content/bundles/load_config_sheet.h"
 #include "framework/content/scenes/scene_manager.h"
 #include "framework/content/sound/sound_manager.h"
@@ -71,7 +70,7 @@ void PreloadManager::CheckRun() {
 void PreloadManager::Dispatch(const PreloadData& item) {
   const std::string& name = item.name;
   if (LoadConfigSheet::IsSound(item.type)) {
-    ModuleHub::Sound().Preload(ToSoundAssetType(item.type), name,
+    ModuleHub::Sound().Preload(item.type, name,
                                {*this, [this](const std::string& clip) { SoundLoaded(clip); }});
   } else if (LoadConfigSheet::IsUIModule(item.type) && item.shareObj) {
     ModuleHub::UI()
