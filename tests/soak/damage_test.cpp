@@ -101,6 +101,16 @@ class DamageTest : public test::PlayTest {
     fs::copy(dataDir(), SoundCopy(), fs::copy_options::recursive);
   }
 
+  bool DatabaseWasSetAside() const {
+    for (const auto& entry : fs::directory_iterator(dataDir())) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("settings.db") && name != "settings.db" && !name.ends_with("-wal") &&
+          !name.ends_with("-shm"))
+        return true;
+    }
+    return false;
+  }
+
   fs::path SoundCopy() const { return scratchDir() / "sound"; }
 
   // Starts from the sound folder with one thing damaged, and plays on.
@@ -152,23 +162,42 @@ TEST_F(DamageTest, AnyStoredValueMayBeWrongAndTheRestSurvive) {
 }
 
 TEST_F(DamageTest, DamagedFilesAreSetAsideAndTheGamePlaysOn) {
+  // The engine says so before a test can listen; the file that it kept says it too.
+  constexpr std::string_view kDatabaseSetAside = "set aside";
+  constexpr std::string_view kConfigRejected = "Read config from file error";
+  const auto replace = [](std::string text) {
+    return [text](const fs::path& file) { ASSERT_TRUE(WriteFile(file, text)); };
+  };
   struct Case {
     std::string file;
     std::function<void(const fs::path&)> damage;
+    // What the log must say; empty where the damage may pass unnoticed.
+    std::string_view says;
   };
   const std::vector<Case> cases{
-      {"settings.db", [](const fs::path& file) { Truncate(file, 0.5); }},
-      {"settings.db", [](const fs::path& file) { Truncate(file, 0.0); }},
-      {"settings.db", [](const fs::path& file) { Scramble(file, 1); }},
-      {"TavoroCoreConfigKey.dat", [](const fs::path& file) { Truncate(file, 0.5); }},
-      {"TavoroCoreConfigKey.dat", [](const fs::path& file) { Truncate(file, 0.0); }},
-      {"TavoroCoreConfigKey.dat", [](const fs::path& file) { Scramble(file, 2); }},
-      {"device-id", [](const fs::path& file) { Truncate(file, 0.5); }},
-      {"device-id", [](const fs::path& file) { Scramble(file, 3); }},
+      {"settings.db", [](const fs::path& file) { Truncate(file, 0.5); }, kDatabaseSetAside},
+      {"settings.db", [](const fs::path& file) { Scramble(file, 1); }, kDatabaseSetAside},
+      {"settings.db", replace("not a database at all"), kDatabaseSetAside},
+      {"settings.db", [](const fs::path& file) { Truncate(file, 0.0); }, ""},
+      {"TavoroCoreConfigKey.dat", [](const fs::path& file) { Truncate(file, 0.5); },
+       kConfigRejected},
+      {"TavoroCoreConfigKey.dat", [](const fs::path& file) { Scramble(file, 2); }, kConfigRejected},
+      {"TavoroCoreConfigKey.dat", replace(R"({"id": "x", "eventCounters": 5, "adConfig": []})"),
+       ""},
+      {"TavoroCoreConfigKey.dat", replace("[]"), ""},
+      {"TavoroCoreConfigKey.dat", [](const fs::path& file) { Truncate(file, 0.0); }, ""},
+      {"device-id", [](const fs::path& file) { Truncate(file, 0.5); }, ""},
+      {"device-id", [](const fs::path& file) { Scramble(file, 3); }, ""},
   };
-  for (const auto& [file, damage] : cases) {
+  for (const auto& [file, damage, says] : cases) {
     ASSERT_TRUE(fs::exists(SoundCopy() / file)) << file;
     PlayAfter(file, [&] { damage(dataDir() / file); });
+    if (says == kDatabaseSetAside) {
+      EXPECT_TRUE(DatabaseWasSetAside()) << file;
+    } else if (!says.empty()) {
+      EXPECT_TRUE(Logged(says)) << file << " should have said " << says;
+    }
+    // A database that was set aside takes its balances with it; nothing else may.
     if (file != "settings.db") {
       EXPECT_EQ(before_, sound_) << file;
     }

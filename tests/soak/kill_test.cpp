@@ -129,6 +129,14 @@ class BotProcess {
   int output_ = -1;
 };
 
+// Unlocking the preview of the next cube is stored at once, and is no move.
+bool SameGameButPreview(const std::string& now, const std::string& last) {
+  if (now == last) return true;
+  Json unlocked = Json::parse(last);
+  unlocked["IsLockNext"] = true;
+  return Json::parse(now) == unlocked;
+}
+
 class KillTest : public test::PlayTest {
  protected:
   // Kills the bot's game after it has reported some moves; returns the last move it reported.
@@ -159,7 +167,7 @@ class KillTest : public test::PlayTest {
                                             DumpJson(last.ToJson()), DumpJson(now.ToJson()));
     EXPECT_TRUE(now.moves == last.moves || now.moves == last.moves + 1) << context;
     if (now.moves == last.moves) {
-      EXPECT_EQ(now.saved, last.saved) << context;
+      EXPECT_TRUE(SameGameButPreview(now.saved, last.saved)) << context;
     }
     // The bot never spends coins, and records only grow.
     EXPECT_GE(now.coin, last.coin) << context;
