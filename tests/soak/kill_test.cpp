@@ -129,12 +129,17 @@ class BotProcess {
   int output_ = -1;
 };
 
-// Unlocking the preview of the next cube is stored at once, and is no move.
-bool SameGameButPreview(const std::string& now, const std::string& last) {
+// What may have been stored after the last report without a shot or a skill being counted:
+// unlocking the preview of the next cube, and the shot of a wild cube, which restarted its
+// cool-down when it was armed.
+bool StoredWithoutCounting(const std::string& now, const std::string& last) {
   if (now == last) return true;
-  Json unlocked = Json::parse(last);
+  const Json before = Json::parse(last);
+  const Json after = Json::parse(now);
+  if (after["WildLimit"] > before["WildLimit"]) return true;
+  Json unlocked = before;
   unlocked["IsLockNext"] = true;
-  return Json::parse(now) == unlocked;
+  return after == unlocked;
 }
 
 class KillTest : public test::PlayTest {
@@ -167,7 +172,7 @@ class KillTest : public test::PlayTest {
                                             DumpJson(last.ToJson()), DumpJson(now.ToJson()));
     EXPECT_TRUE(now.moves == last.moves || now.moves == last.moves + 1) << context;
     if (now.moves == last.moves) {
-      EXPECT_TRUE(SameGameButPreview(now.saved, last.saved)) << context;
+      EXPECT_TRUE(StoredWithoutCounting(now.saved, last.saved)) << context;
     }
     // The bot never spends coins, and records only grow.
     EXPECT_GE(now.coin, last.coin) << context;

@@ -32,9 +32,12 @@ struct HostileBackend::Chance {
   }
 
   Reply Pick() {
-    // Each hang holds a frame for a real second, so they stay rare.
+    // A hang holds a frame for a real second and a server thread for good, so there are few.
     const int roll = random.Range(0, 100);
-    if (roll < 2) return {.fault = Reply::Fault::Hang};
+    if (roll < 2 && hangs < kMostHangs) {
+      ++hangs;
+      return {.fault = Reply::Fault::Hang};
+    }
     if (roll < 12) return {.status = 200, .body = "x", .fault = Reply::Fault::Reset};
     if (roll < 30) return {.status = kStatuses.at(random.Range(0, 4)), .body = Garbage()};
     if (roll < 55) return {.body = Garbage()};
@@ -67,9 +70,11 @@ struct HostileBackend::Chance {
   }
 
   static constexpr std::array kStatuses{400, 404, 500, 503};
+  static constexpr int kMostHangs = 3;
   std::mutex mutex;
   Random random;
   int answered = 0;
+  int hangs = 0;
 };
 
 HostileBackend::HostileBackend(uint64_t seed) : chance_(std::make_shared<Chance>()) {
