@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "bot/audit.h"
 #include "bot/bot.h"
+#include "framework/content/patch/version_file.h"
 #include "game/board/player/game_data.h"
 #include "game/board/player/stored_keys.h"
 #include "local-backend/server.h"
@@ -200,6 +202,31 @@ TEST_F(DamageTest, DamagedFilesAreSetAsideAndTheGamePlaysOn) {
     // A database that was set aside takes its balances with it; nothing else may.
     if (file != "settings.db") {
       EXPECT_EQ(before_, sound_) << file;
+    }
+  }
+}
+
+// Whatever a version list was cut or scrambled into, the lines before the damage are read whole.
+TEST(VersionListDamageTest, TheLinesBeforeTheDamageSurvive) {
+  const std::string sound = "ui/main|9f2c|1200\nui/skins|77aa|34000\nsounds/all|0b1d|560\n";
+  const auto linesBefore = [&sound](size_t at) {
+    return static_cast<size_t>(std::count(sound.begin(), sound.begin() + at, '\n'));
+  };
+  Random random(Seed(9));
+  for (size_t at = 0; at < sound.size(); ++at) {
+    std::string scrambled = sound;
+    scrambled[at] = static_cast<char>(random.Range(0, 256));
+    for (const std::string& damaged : {sound.substr(0, at), scrambled}) {
+      framework::VersionFile::Entries entries;
+      framework::VersionFile::ParseContent(damaged, entries);
+      framework::VersionFile::Entries whole;
+      framework::VersionFile::ParseContent(sound, whole);
+      size_t kept = 0;
+      for (const auto& [name, entry] : whole) {
+        const framework::VersionData* read = entries.Find(name);
+        if (read != nullptr && read->md5Value == entry.md5Value && read->size == entry.size) ++kept;
+      }
+      EXPECT_GE(kept, linesBefore(at)) << "damaged at " << at << ": " << damaged;
     }
   }
 }
