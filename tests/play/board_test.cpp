@@ -362,6 +362,22 @@ TEST_F(BoardTest, ThePreviewLocksAtTheTenthShotAndAVideoUnlocksItForTheGame) {
   EXPECT_TRUE(previewShown());
 }
 
+// The flag that says a game is under way is damaged more easily than the game it points at.
+TEST_F(BoardTest, ADamagedRunningFlagKeepsTheGameUnderWay) {
+  Deal({"4 . . . ."}, "8");
+  Shoot(1);
+  const Picture played = Shown();
+  for (const bool asText : {true, false}) {
+    if (asText) {
+      Stored().SetString("isStartShoot", "yes");
+    } else {
+      Stored().DeleteKey("isStartShoot");
+    }
+    Launch();
+    EXPECT_EQ(Shown(), played);
+  }
+}
+
 TEST_F(BoardTest, ADamagedSaveIsSetAsideAndCostsNothingElse) {
   Player().DoAddCoin(70, ShowType::Nil);
   Stored().SetString(keys::kSavedGame, R"({"AllCubes":[[]]})");

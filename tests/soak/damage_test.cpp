@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "bot/audit.h"
 #include "bot/bot.h"
+#include "framework/content/patch/version_file.h"
 #include "game/board/player/game_data.h"
 #include "game/board/player/stored_keys.h"
 #include "local-backend/server.h"
@@ -101,6 +103,16 @@ class DamageTest : public test::PlayTest {
     fs::copy(dataDir(), SoundCopy(), fs::copy_options::recursive);
   }
 
+  bool DatabaseWasSetAside() const {
+    for (const auto& entry : fs::directory_iterator(dataDir())) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("settings.db") && name != "settings.db" && !name.ends_with("-wal") &&
+          !name.ends_with("-shm"))
+        return true;
+    }
+    return false;
+  }
+
   fs::path SoundCopy() const { return scratchDir() / "sound"; }
 
   // Starts from the sound folder with one thing damaged, and plays on.
@@ -152,25 +164,69 @@ TEST_F(DamageTest, AnyStoredValueMayBeWrongAndTheRestSurvive) {
 }
 
 TEST_F(DamageTest, DamagedFilesAreSetAsideAndTheGamePlaysOn) {
+  // The engine says so before a test can listen; the file that it kept says it too.
+  constexpr std::string_view kDatabaseSetAside = "set aside";
+  constexpr std::string_view kConfigRejected = "Read config from file error";
+  const auto replace = [](std::string text) {
+    return [text](const fs::path& file) { ASSERT_TRUE(WriteFile(file, text)); };
+  };
   struct Case {
     std::string file;
     std::function<void(const fs::path&)> damage;
+    // What the log must say; empty where the damage may pass unnoticed.
+    std::string_view says;
   };
   const std::vector<Case> cases{
-      {"settings.db", [](const fs::path& file) { Truncate(file, 0.5); }},
-      {"settings.db", [](const fs::path& file) { Truncate(file, 0.0); }},
-      {"settings.db", [](const fs::path& file) { Scramble(file, 1); }},
-      {"TavoroCoreConfigKey.dat", [](const fs::path& file) { Truncate(file, 0.5); }},
-      {"TavoroCoreConfigKey.dat", [](const fs::path& file) { Truncate(file, 0.0); }},
-      {"TavoroCoreConfigKey.dat", [](const fs::path& file) { Scramble(file, 2); }},
-      {"device-id", [](const fs::path& file) { Truncate(file, 0.5); }},
-      {"device-id", [](const fs::path& file) { Scramble(file, 3); }},
+      {"settings.db", [](const fs::path& file) { Truncate(file, 0.5); }, kDatabaseSetAside},
+      {"settings.db", [](const fs::path& file) { Scramble(file, 1); }, kDatabaseSetAside},
+      {"settings.db", replace("not a database at all"), kDatabaseSetAside},
+      {"settings.db", [](const fs::path& file) { Truncate(file, 0.0); }, ""},
+      {"TavoroCoreConfigKey.dat", [](const fs::path& file) { Truncate(file, 0.5); },
+       kConfigRejected},
+      {"TavoroCoreConfigKey.dat", [](const fs::path& file) { Scramble(file, 2); }, kConfigRejected},
+      {"TavoroCoreConfigKey.dat", replace(R"({"id": "x", "eventCounters": 5, "adConfig": []})"),
+       ""},
+      {"TavoroCoreConfigKey.dat", replace("[]"), ""},
+      {"TavoroCoreConfigKey.dat", [](const fs::path& file) { Truncate(file, 0.0); }, ""},
+      {"device-id", [](const fs::path& file) { Truncate(file, 0.5); }, ""},
+      {"device-id", [](const fs::path& file) { Scramble(file, 3); }, ""},
   };
-  for (const auto& [file, damage] : cases) {
+  for (const auto& [file, damage, says] : cases) {
     ASSERT_TRUE(fs::exists(SoundCopy() / file)) << file;
     PlayAfter(file, [&] { damage(dataDir() / file); });
+    if (says == kDatabaseSetAside) {
+      EXPECT_TRUE(DatabaseWasSetAside()) << file;
+    } else if (!says.empty()) {
+      EXPECT_TRUE(Logged(says)) << file << " should have said " << says;
+    }
+    // A database that was set aside takes its balances with it; nothing else may.
     if (file != "settings.db") {
       EXPECT_EQ(before_, sound_) << file;
+    }
+  }
+}
+
+// Whatever a version list was cut or scrambled into, the lines before the damage are read whole.
+TEST(VersionListDamageTest, TheLinesBeforeTheDamageSurvive) {
+  const std::string sound = "ui/main|9f2c|1200\nui/skins|77aa|34000\nsounds/all|0b1d|560\n";
+  const auto linesBefore = [&sound](size_t at) {
+    return static_cast<size_t>(std::count(sound.begin(), sound.begin() + at, '\n'));
+  };
+  Random random(Seed(9));
+  for (size_t at = 0; at < sound.size(); ++at) {
+    std::string scrambled = sound;
+    scrambled[at] = static_cast<char>(random.Range(0, 256));
+    for (const std::string& damaged : {sound.substr(0, at), scrambled}) {
+      framework::VersionFile::Entries entries;
+      framework::VersionFile::ParseContent(damaged, entries);
+      framework::VersionFile::Entries whole;
+      framework::VersionFile::ParseContent(sound, whole);
+      size_t kept = 0;
+      for (const auto& [name, entry] : whole) {
+        const framework::VersionData* read = entries.Find(name);
+        if (read != nullptr && read->md5Value == entry.md5Value && read->size == entry.size) ++kept;
+      }
+      EXPECT_GE(kept, linesBefore(at)) << "damaged at " << at << ": " << damaged;
     }
   }
 }

@@ -129,6 +129,19 @@ class BotProcess {
   int output_ = -1;
 };
 
+// What may have been stored after the last report without a shot or a skill being counted:
+// unlocking the preview of the next cube, and the shot of a wild cube, which restarted its
+// cool-down when it was armed.
+bool StoredWithoutCounting(const std::string& now, const std::string& last) {
+  if (now == last) return true;
+  const Json before = Json::parse(last);
+  const Json after = Json::parse(now);
+  if (after["WildLimit"] > before["WildLimit"]) return true;
+  Json unlocked = before;
+  unlocked["IsLockNext"] = true;
+  return after == unlocked;
+}
+
 class KillTest : public test::PlayTest {
  protected:
   // Kills the bot's game after it has reported some moves; returns the last move it reported.
@@ -159,7 +172,7 @@ class KillTest : public test::PlayTest {
                                             DumpJson(last.ToJson()), DumpJson(now.ToJson()));
     EXPECT_TRUE(now.moves == last.moves || now.moves == last.moves + 1) << context;
     if (now.moves == last.moves) {
-      EXPECT_EQ(now.saved, last.saved) << context;
+      EXPECT_TRUE(StoredWithoutCounting(now.saved, last.saved)) << context;
     }
     // The bot never spends coins, and records only grow.
     EXPECT_GE(now.coin, last.coin) << context;

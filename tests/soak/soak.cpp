@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/json.h"
+#include "platform/media/texture.h"
 
 namespace plinkora::soak {
 
@@ -25,16 +26,26 @@ uint64_t Seed(uint64_t fallback) {
 
 // Handlers run on the server's threads, so the generator is shared under a lock.
 struct HostileBackend::Chance {
-  Reply Next() {
+  Reply Next(const test::ServedRequest& request) {
     const std::lock_guard lock(mutex);
     ++answered;
-    return Pick();
+    return request.path.ends_with(".png") ? Avatar() : Pick();
+  }
+
+  // A picture cut short, or none at all.
+  Reply Avatar() {
+    if (random.Range(0, 2) == 0) return {.body = Garbage()};
+    return {.body =
+                png.substr(0, static_cast<size_t>(random.Range(0, static_cast<int>(png.size()))))};
   }
 
   Reply Pick() {
-    // Each hang holds a frame for a real second, so they stay rare.
+    // A hang holds a frame for a real second and a server thread for good, so there are few.
     const int roll = random.Range(0, 100);
-    if (roll < 2) return {.fault = Reply::Fault::Hang};
+    if (roll < 2 && hangs < kMostHangs) {
+      ++hangs;
+      return {.fault = Reply::Fault::Hang};
+    }
     if (roll < 12) return {.status = 200, .body = "x", .fault = Reply::Fault::Reset};
     if (roll < 30) return {.status = kStatuses.at(random.Range(0, 4)), .body = Garbage()};
     if (roll < 55) return {.body = Garbage()};
@@ -63,18 +74,35 @@ struct HostileBackend::Chance {
         R"({"isSuccessful": true, "data": {"version": -1, "items": {"a": {"b": {"c": []}}}}})",
         R"({"isSuccessful": true, "data": {"accountId": "", "userName": "\u0000\ud800"}})",
     };
+    // Leaderboard rows whose avatars are this server's to spoil.
+    if (random.Range(0, 8) == 0) {
+      const Json row{{"accountId", "1"},
+                     {"userName", "a"},
+                     {"value", 5},
+                     {"headImageUrl", selfUrl + "avatar.png"}};
+      return DumpJson({{"isSuccessful", true}, {"data", Json::array({row, row})}});
+    }
     return kBodies.at(random.Range(0, static_cast<int>(kBodies.size())));
   }
 
   static constexpr std::array kStatuses{400, 404, 500, 503};
+  static constexpr int kMostHangs = 3;
   std::mutex mutex;
   Random random;
   int answered = 0;
+  int hangs = 0;
+  std::string selfUrl;
+  // Made on the main thread, as pictures are.
+  std::string png;
 };
 
 HostileBackend::HostileBackend(uint64_t seed) : chance_(std::make_shared<Chance>()) {
   chance_->random = Random(seed);
-  server_.On("*", [chance = chance_](const test::ServedRequest&) { return chance->Next(); });
+  chance_->selfUrl = server_.Url();
+  chance_->png = Texture(8, 8).EncodePng();
+  server_.On("*", [chance = chance_](const test::ServedRequest& request) {
+    return chance->Next(request);
+  });
 }
 
 int HostileBackend::answered() const {

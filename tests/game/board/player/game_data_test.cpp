@@ -101,6 +101,15 @@ TEST_F(PlayerTest, ASaveWithoutAYearStillSeesTheNewYear) {
   EXPECT_TRUE(player().DateData.IsNewDay);
 }
 
+TEST_F(PlayerTest, ALostIdIsMadeAgainAndKeepsTheBalances) {
+  player().DoAddCoin(700, ShowType::Nil);
+  store().DeleteKey("userId");
+  Launch();
+  EXPECT_FALSE(player().IsNewPlayer);
+  EXPECT_EQ(player().Coin.Value, 700);
+  EXPECT_EQ(player().UserId.size(), 32U);
+}
+
 TEST_F(PlayerTest, ADamagedValueFallsBackAlone) {
   player().DoAddCoin(700, ShowType::Nil);
   ScoreCtr::Instance().SetMaxCombo(4);
