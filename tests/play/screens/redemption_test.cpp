@@ -189,6 +189,7 @@ TEST_F(RedemptionTest, TheNextDayGiftOpensOnALaterLoginDayAndPaysOnce) {
   EXPECT_THAT(AllTexts("TomorrowGiftPop"),
               AllOf(HasSubstr("play money"), HasSubstr("Nothing is paid out")));
   EXPECT_FALSE(Clickable("TomorrowGiftPop/Claim"));
+  EXPECT_FALSE(Shown("TomorrowGiftPop/Ready"));
   EXPECT_THAT(TextOf("TomorrowGiftPop/TimeLeft/Value"), testing::StartsWith("0:00:"));
   StepUntil([this] { return TextOf("TomorrowGiftPop/TimeLeft/Value") == "CLICK"; });
   // Still locked: the day has not yet begun for the player.
@@ -198,6 +199,7 @@ TEST_F(RedemptionTest, TheNextDayGiftOpensOnALaterLoginDayAndPaysOnce) {
   Launch(kCampaign, evening + kDayMillis);
   Press("MainPop/TopBar/DailyGift");
   EXPECT_FALSE(Shown("TomorrowGiftPop/TimeLeft"));
+  EXPECT_TRUE(Shown("TomorrowGiftPop/Ready"));
   Do("tap TomorrowGiftPop/Claim");
   Do("tap TomorrowGiftPop/Claim");
   Wait(3);
@@ -211,6 +213,7 @@ TEST_F(RedemptionTest, TheNextDayGiftOpensOnALaterLoginDayAndPaysOnce) {
   Open(GamePanel::TomorrowGiftPop);
   EXPECT_FALSE(Clickable("TomorrowGiftPop/Claim"));
   EXPECT_TRUE(Shown("TomorrowGiftPop/TimeLeft"));
+  EXPECT_FALSE(Shown("TomorrowGiftPop/Ready"));
 }
 
 }  // namespace

@@ -15,8 +15,9 @@
 namespace plinkora::game {
 namespace {
 
-// Red until marked; a light red, to stay readable on the rows.
-constexpr Color kUnmarkedName = Color::FromBytes(0xFF, 0x9A, 0xA6);
+// Red until marked: a pale red with an ink outline (in the template), to stay readable on the
+// rows.
+constexpr Color kUnmarkedName = Color::FromBytes(0xFF, 0xBC, 0xC4);
 constexpr Color kMarkedName = Color::FromBytes(0xFF, 0xFF, 0xFF);
 
 }  // namespace

@@ -49,6 +49,7 @@ void TomorrowGiftPop::InitPanel() {
   const bool locked = !IsClaimable();
   SetButtonAvailable(node().At<Button>("Claim"), !locked);
   node().At("TimeLeft").SetActive(locked);
+  node().At("Ready").SetActive(!locked);
   CancelInvoke(kSetTime);
   if (locked) InvokeRepeating(kSetTime, 0.f, 1.f, [this] { SetTime(); });
 }
