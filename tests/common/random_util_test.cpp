@@ -65,7 +65,7 @@ TEST_F(RandomUtilTest, WeightedPicksFollowTheWeightsAndLeaveTheGamesNumbersAlone
   std::map<int, int> picked;
   for (int i = 0; i < kDraws; ++i) ++picked[WeightUtil::GetObject(items)->weight];
   EXPECT_EQ(picked[0], 0);
-  EXPECT_NEAR(picked[3], kDraws * 3 / 4, kDraws / 20);
+  EXPECT_NEAR(picked[3], kDraws * 3 / 4.0, kDraws / 20.0);
 
   EXPECT_EQ(WeightUtil::GetObject(std::vector<Item>()), nullptr);
   EXPECT_EQ(WeightUtil::GetObject(std::vector{Item(0), Item(0)}), nullptr);

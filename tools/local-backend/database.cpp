@@ -54,6 +54,7 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
   for (int step = sqlite3_step(statement); step != SQLITE_DONE; step = sqlite3_step(statement)) {
     if (step != SQLITE_ROW) Check(step);
     std::vector<Value> columns;
+    columns.reserve(static_cast<size_t>(sqlite3_column_count(statement)));
     for (int column = 0; column < sqlite3_column_count(statement); ++column) {
       columns.push_back(ReadColumn(statement, column));
     }

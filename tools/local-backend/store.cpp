@@ -110,6 +110,7 @@ std::vector<Ranked> Store::Rank(const std::string& code, bool descending, int li
       " ORDER BY iif(?2, value, 0) DESC, value, reached_at, assets.rowid LIMIT ?3",
       {code, int64_t{descending}, int64_t{limit}});
   std::vector<Ranked> ranking;
+  ranking.reserve(rows.size());
   for (const Database::Row& row : rows) {
     ranking.push_back({*row.Text(0), row.Text(1).value_or(""), row.Text(2).value_or(""), code,
                        std::to_string(row.Integer(3))});

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <zip.h>
 
 #include "framework/content/bundles/asset_types.h"

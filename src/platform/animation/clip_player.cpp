@@ -86,6 +86,7 @@ void ClipPlayer::StepAll() {
   auto& players = EngineOwned<RunningPlayers>().players;
   const float seconds = Clock::Instance().deltaTime();
   // By index, because a completion may start other players. Those begin in the next frame.
+  // NOLINTNEXTLINE(modernize-loop-convert): a range would dangle once the list grows.
   for (size_t i = 0, count = players.size(); i < count; ++i) {
     ClipPlayer* player = players[i].get();
     if (player != nullptr && player->activeAndEnabled()) player->Step(seconds);

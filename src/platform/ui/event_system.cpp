@@ -63,9 +63,11 @@ std::vector<Node*> EventSystem::RaycastAll(Vec2 screenPosition) const {
   CollectGraphics(graphics);
 
   std::vector<Node*> hits;
-  for (auto placed = graphics.rbegin(); placed != graphics.rend(); ++placed) {
-    if (IsHit(*placed, world)) hits.push_back(&placed->graphic->node());
+  for (const PlacedGraphic& placed : graphics) {
+    if (IsHit(placed, world)) hits.push_back(&placed.graphic->node());
   }
+  // Front to back.
+  std::reverse(hits.begin(), hits.end());
   hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
   return hits;
 }

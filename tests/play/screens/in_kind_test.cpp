@@ -23,6 +23,17 @@ constexpr int64_t kDayMillis = 24 * kHourMillis;
 constexpr const char* kNoBoostersLeft =
     "Ad chances have reached the limit.\nPlease try the next day.";
 
+struct AddressField {
+  const char* field;
+  const char* typed;
+};
+// Made-up words, so that finding one anywhere can only mean it was kept.
+constexpr AddressField kAddress[] = {{"FullName", "Qzvrelm Ostrak"},
+                                     {"PhoneNumber", "5550199473"},
+                                     {"Address", "17 Vormwick Lane"},
+                                     {"City", "Plaxtonbury"},
+                                     {"ZipCode", "ZX9Q4"}};
+
 class InKindTest : public ScreensTest {
  protected:
   static InKindCtr& Gift() { return InKindCtr::Instance(); }
@@ -50,6 +61,56 @@ class InKindTest : public ScreensTest {
     Gift().ChooseToWait(0);
     Gift().StartInKindStep();
   }
+
+  // Confirming needs a marked gift, and a marking outlasts a closing.
+  void ChooseTheThirdGift() {
+    Press("MainPop/TopBar/InKind");
+    ASSERT_THAT(Popups(), ElementsAre("InKindChoosePop"));
+    EXPECT_THAT(AllTexts("InKindChoosePop"), HasSubstr("nothing is shipped"));
+    Press("InKindChoosePop/Confirm");
+    EXPECT_EQ(Toast(), "Please choose one gift free.");
+    Press("InKindChoosePop/Rewards/Viewport/Content/Gift2");
+    Press("InKindChoosePop/Close");
+    Press("MainPop/TopBar/InKind");
+    EXPECT_TRUE(Shown("InKindChoosePop/Rewards/Viewport/Content/Gift2/Choose"));
+    Do("tap InKindChoosePop/Confirm");
+    Press("InKindChoosePop/Confirm");
+  }
+
+  // The form says what becomes of the address, and asks for each field until all are filled.
+  void FillTheAddress() {
+    for (int reopen = 0; reopen < 2; ++reopen) {
+      Press("MainPop/TopBar/InKind");
+      ASSERT_THAT(Popups(), ElementsAre("AddressInputPop"));
+      EXPECT_THAT(AllTexts("AddressInputPop"),
+                  AllOf(HasSubstr("Nothing is shipped"), HasSubstr("neither stored nor sent")));
+      Press("AddressInputPop/Confirm");
+      EXPECT_EQ(Toast(), "Please input your FullName");
+      Press("AddressInputPop/Close");
+    }
+    Press("MainPop/TopBar/InKind");
+    EXPECT_EQ(playtest::FindNode("AddressInputPop/State")->Get<Dropdown>().options(),
+              Gift().StateName);
+    for (const auto& [field, typed] : kAddress) {
+      if (std::string_view(field) != "ZipCode") TypeInto(field, typed);
+    }
+    Press("AddressInputPop/Confirm");
+    EXPECT_EQ(Toast(), "Please input your ZipCode");
+    TypeInto("ZipCode", kAddress[4].typed);
+    Press("AddressInputPop/Confirm");
+  }
+
+  // Neither the player's files nor any request to the backend holds what was typed.
+  void ExpectTheAddressNowhere(const test::HttpServer& backend) const {
+    for (const auto& [field, typed] : kAddress) {
+      SCOPED_TRACE(field);
+      EXPECT_FALSE(StoredAnywhere(typed));
+      for (const test::ServedRequest& request : backend.Requests()) {
+        EXPECT_EQ(request.target.find(typed), std::string::npos);
+        EXPECT_EQ(request.body.find(typed), std::string::npos);
+      }
+    }
+  }
 };
 
 TEST_F(InKindTest, AGiftIsChosenWaitedForAndAddressedWithNothingKept) {
@@ -58,18 +119,7 @@ TEST_F(InKindTest, AGiftIsChosenWaitedForAndAddressedWithNothingKept) {
       fmt::format(R"({{"standIns": {{"attribution": "campaign"}}, "backend": {{"url": "{}"}}}})",
                   backend.Url());
   Launch(settings);
-  Press("MainPop/TopBar/InKind");
-  ASSERT_THAT(Popups(), ElementsAre("InKindChoosePop"));
-  EXPECT_THAT(AllTexts("InKindChoosePop"), HasSubstr("nothing is shipped"));
-  Press("InKindChoosePop/Confirm");
-  EXPECT_EQ(Toast(), "Please choose one gift free.");
-  // A marking outlasts a closing.
-  Press("InKindChoosePop/Rewards/Viewport/Content/Gift2");
-  Press("InKindChoosePop/Close");
-  Press("MainPop/TopBar/InKind");
-  EXPECT_TRUE(Shown("InKindChoosePop/Rewards/Viewport/Content/Gift2/Choose"));
-  Do("tap InKindChoosePop/Confirm");
-  Press("InKindChoosePop/Confirm");
+  ASSERT_NO_FATAL_FAILURE(ChooseTheThirdGift());
   ASSERT_THAT(Popups(), ElementsAre("InKindPop"));
   EXPECT_EQ(Stored("2048_chooseIndex"), 2);
   EXPECT_EQ(TextOf("InKindPop/Select/Name"), Gift().RewardName.at(2));
@@ -85,33 +135,7 @@ TEST_F(InKindTest, AGiftIsChosenWaitedForAndAddressedWithNothingKept) {
   Press("InKindPop/Close");
 
   Launch(settings, kStartUtcMillis + 30 * kHourMillis);
-  const struct {
-    const char* field;
-    const char* typed;
-  } fields[] = {{"FullName", "Qzvrelm Ostrak"},
-                {"PhoneNumber", "5550199473"},
-                {"Address", "17 Vormwick Lane"},
-                {"City", "Plaxtonbury"},
-                {"ZipCode", "ZX9Q4"}};
-  for (int reopen = 0; reopen < 2; ++reopen) {
-    Press("MainPop/TopBar/InKind");
-    ASSERT_THAT(Popups(), ElementsAre("AddressInputPop"));
-    EXPECT_THAT(AllTexts("AddressInputPop"),
-                AllOf(HasSubstr("Nothing is shipped"), HasSubstr("neither stored nor sent")));
-    Press("AddressInputPop/Confirm");
-    EXPECT_EQ(Toast(), "Please input your FullName");
-    Press("AddressInputPop/Close");
-  }
-  Press("MainPop/TopBar/InKind");
-  EXPECT_EQ(playtest::FindNode("AddressInputPop/State")->Get<Dropdown>().options(),
-            Gift().StateName);
-  for (const auto& [field, typed] : fields) {
-    if (std::string_view(field) != "ZipCode") TypeInto(field, typed);
-  }
-  Press("AddressInputPop/Confirm");
-  EXPECT_EQ(Toast(), "Please input your ZipCode");
-  TypeInto("ZipCode", fields[4].typed);
-  Press("AddressInputPop/Confirm");
+  ASSERT_NO_FATAL_FAILURE(FillTheAddress());
   ASSERT_THAT(Popups(), ElementsAre("InKindPop"));
   EXPECT_TRUE(Shown("InKindPop/Step") && !Shown("InKindPop/Wait"));
   EXPECT_EQ(TextOf("InKindPop/Step/Message"), Gift().StepName.front());
@@ -121,17 +145,10 @@ TEST_F(InKindTest, AGiftIsChosenWaitedForAndAddressedWithNothingKept) {
   // that stores everything.
   Wait(20);
   EXPECT_TRUE(Logged("address form confirmed"));
-  for (const auto& [field, typed] : fields) EXPECT_FALSE(Logged(typed)) << field;
+  for (const auto& [field, typed] : kAddress) EXPECT_FALSE(Logged(typed)) << field;
   Launch(settings, kStartUtcMillis + 31 * kHourMillis);
   Wait(20);
-  for (const auto& [field, typed] : fields) {
-    SCOPED_TRACE(field);
-    EXPECT_FALSE(StoredAnywhere(typed));
-    for (const test::ServedRequest& request : backend.Requests()) {
-      EXPECT_EQ(request.target.find(typed), std::string::npos);
-      EXPECT_EQ(request.body.find(typed), std::string::npos);
-    }
-  }
+  ExpectTheAddressNowhere(backend);
   // The checks can see: the name is stored, and the backend was spoken to.
   EXPECT_TRUE(StoredAnywhere("2048_myName"));
   EXPECT_FALSE(backend.Requests().empty());

@@ -17,7 +17,6 @@
 namespace plinkora::game {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* kRankPath = "/account/appDataLeaderboard";
@@ -242,7 +241,7 @@ TEST_F(FullLeaderboardTest, FiveHundredRowsScrollToTheLastByDragging) {
   // Window pixels, y up: the last row starts far below the list and is dragged up into it.
   const Vec2 middle = CenterOf(*playtest::FindNode("LeaderBoardPop/Scroll View"));
   const float halfHeight = Do("node LeaderBoardPop/Scroll View")["rect"][3].get<float>() / 2.f;
-  const auto lastRowY = [this] { return CenterOf(*Rows()[499]).y; };
+  const auto lastRowY = [] { return CenterOf(*Rows()[499]).y; };
   ASSERT_LT(lastRowY(), middle.y - halfHeight);
   // Quick flicks, each of which coasts on after the finger has left.
   for (int flick = 0; flick < 100 && lastRowY() < middle.y - halfHeight / 2.f; ++flick) {

@@ -40,7 +40,7 @@ class LocalBackendTest : public test::EngineTest {
     auto transfer = WebClient::Instance().Send(request);
     while (!transfer.done()) Step();
     const WebResponse reply = transfer.TakeResult();
-    const Json envelope = ParseJson(reply.body);
+    Json envelope = ParseJson(reply.body);
     EXPECT_EQ(envelope["code"], reply.status);
     EXPECT_EQ(envelope["isSuccessful"], reply.ok());
     EXPECT_EQ(envelope["timestamp"], now_.load());

@@ -18,10 +18,10 @@ std::string Lenient(const Json& value) {
 void ReadJson(const Json& in, RankMessage& row) {
   row = {};
   if (!in.is_object()) return;
-  for (const auto& [name, value] : in.items()) {
-    const auto member = [&, lowered = ToLowerAscii(name)](std::string_view wanted,
-                                                          std::string& field) {
-      if (lowered == ToLowerAscii(wanted)) field = Lenient(value);
+  for (const auto& item : in.items()) {
+    const auto member = [&, lowered = ToLowerAscii(item.key())](std::string_view wanted,
+                                                                std::string& field) {
+      if (lowered == ToLowerAscii(wanted)) field = Lenient(item.value());
     };
     RankMessage::MapJson(row, member);
   }
