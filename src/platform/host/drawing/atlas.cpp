@@ -10,6 +10,8 @@
 #include <thread>
 #include <utility>
 
+#include <malloc.h>
+
 #include "platform/host/drawing/pixels.h"
 
 namespace plinkora {
@@ -128,6 +130,8 @@ bool Atlas::RasteriseNoted() {
   }
   work();
   for (std::future<void>& helper : helpers) helper.get();
+  // What the helpers freed would otherwise stay with their threads' heaps.
+  malloc_trim(0);
   return true;
 }
 
