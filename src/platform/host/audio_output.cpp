@@ -14,11 +14,15 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
+// The game's sounds are all mono and none is panned; mixed in stereo, each would be held in memory
+// twice over. SDL spreads the mix over the device's speakers.
+constexpr int kMixedChannels = 1;
 // An effect that could not start in time would no longer match what is on screen.
 constexpr double kMaxLateSeconds = 0.2;
 
 bool OpenDevice() {
-  const bool opened = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
+  const bool opened =
+      Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kMixedChannels, kBufferFrames) == 0;
   if (!opened) Log::Info(fmt::format("playing without sound: {}", SDL_GetError()));
   // SDL keeps an error text for each thread, and frees it by itself only for its own threads.
   SDL_TLSCleanup();

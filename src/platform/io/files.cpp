@@ -34,7 +34,12 @@ bool WriteAndFlush(int descriptor, std::string_view bytes) {
 std::optional<std::string> ReadFile(const fs::path& path) {
   const File file(std::fopen(path.c_str(), "rbe"), std::fclose);
   if (!file) return std::nullopt;
-  std::string bytes;
+  // The music runs to megabytes: read at once into a string of the file's size, and go on in
+  // chunks only if it has grown since.
+  std::error_code unknown;
+  std::string bytes(static_cast<size_t>(fs::file_size(path, unknown)), '\0');
+  if (unknown) bytes.clear();
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
   std::array<char, 16384> chunk;
   while (const size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get())) {
     bytes.append(chunk.data(), count);

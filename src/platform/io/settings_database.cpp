@@ -9,6 +9,8 @@ namespace {
 
 // Long enough for another program's quick read, too short to be felt in a frame.
 constexpr int kBusyTimeoutMillis = 10;
+// Forty megabytes of log.
+constexpr int kMaxLogPages = 10 * WalCheckpointer::kPagesPerCheckpoint;
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
@@ -55,6 +57,34 @@ SettingsDatabase::SettingsDatabase(const std::filesystem::path& file, Access acc
   Execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
   store_ = Prepare("INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)");
   erase_ = Prepare("DELETE FROM settings WHERE key = ?");
+  CheckpointAside(file);
+}
+
+// The hook takes the place of SQLite's own checkpoints after a commit. Without a second
+// connection the writer goes on checkpointing by itself, in the frame that commits.
+void SettingsDatabase::CheckpointAside(const std::filesystem::path& file) {
+  try {
+    checkpointer_ = std::make_unique<WalCheckpointer>(file);
+  } catch (const std::runtime_error&) {
+    return;
+  }
+  sqlite3_wal_hook(connection_.get(), NoteCommit, checkpointer_.get());
+}
+
+// Should the thread fall far behind, the writer takes a turn, as it would without one.
+int SettingsDatabase::NoteCommit(void* checkpointer, sqlite3* connection, const char* database,
+                                 int logPages) {
+  static_cast<WalCheckpointer*>(checkpointer)->Note(logPages);
+  if (logPages >= kMaxLogPages) {
+    sqlite3_wal_checkpoint_v2(connection, database, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  }
+  return SQLITE_OK;
+}
+
+int64_t SettingsDatabase::CheckpointsDone() {
+  if (!checkpointer_) return 0;
+  checkpointer_->WaitUntilIdle();
+  return checkpointer_->checkpointsDone();
 }
 
 StoredSettings::Values SettingsDatabase::ReadAll() {
@@ -121,7 +151,11 @@ bool SettingsDatabase::Step(sqlite3_stmt* statement) {
 
 void SettingsDatabase::Fail(const std::string& message, bool damaged) {
   // Closing would fold the log into the file, and a damaged file is to be kept as it was found.
-  if (damaged) sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (damaged) {
+    sqlite3_wal_hook(connection_.get(), nullptr, nullptr);
+    checkpointer_.reset();
+    sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
   throw Error(message, damaged);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "platform/io/stored_settings.h"
+#include "platform/io/wal_checkpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -30,10 +32,15 @@ class SettingsDatabase {
   StoredSettings::Values ReadAll();
   // Writes the keys in one transaction; one that `values` lacks is deleted.
   void Commit(const StoredSettings::Keys& keys, const StoredSettings::Values& values);
+  // The checkpoints that the log has had off the main thread, once the one under way is done.
+  int64_t CheckpointsDone();
 
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+  void CheckpointAside(const std::filesystem::path& file);
+  static int NoteCommit(void* checkpointer, sqlite3* connection, const char* database,
+                        int logPages);
   Statement Prepare(const char* sql);
   void Execute(const char* sql);
   // True when it gave a row.
@@ -45,6 +52,8 @@ class SettingsDatabase {
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
   Statement store_;
   Statement erase_;
+  // Last, so that it has stopped before the writer folds the rest of the log in as it closes.
+  std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 }  // namespace plinkora

@@ -1,10 +1,16 @@
 #include "platform/host/drawing/atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstddef>
+#include <future>
 #include <numeric>
 #include <span>
+#include <thread>
 #include <utility>
+
+#include <malloc.h>
 
 #include "platform/host/drawing/pixels.h"
 
@@ -18,12 +24,21 @@ constexpr float kMaxSpriteSide = 2040.f;
 // A sprite is rasterised for each size it is shown at. One that has had this many is probably
 // being resized frame by frame, and makes do with coarse steps from then on.
 constexpr size_t kMaxExactVariants = 6;
+// Beyond this, threads would mostly wait for one another's largest pictures.
+constexpr std::ptrdiff_t kMaxRasterThreads = 8;
 
 PixelSize RasterSize(const Sprite& sprite, float zoom) {
   if (const TextureRef& texture = sprite.texture()) return {texture->width(), texture->height()};
   const Vec2 size = sprite.size();
   const Vec2 pixels = size * std::min(zoom, kMaxSpriteSide / std::max(size.x, size.y));
   return {std::max(RoundToInt(pixels.x), 1), std::max(RoundToInt(pixels.y), 1)};
+}
+
+// Filtering at the edge reads the gutter, and at a clear pixel its colour.
+Texture Padded(const Texture& picture) {
+  Texture pixels = WithRepeatedEdge(picture, kGutter);
+  SpreadColorIntoClearPixels(pixels);
+  return pixels;
 }
 
 float NextCoarseZoom(float zoom) { return std::exp2(std::ceil(std::log2(zoom) * 2.f) / 2.f); }
@@ -70,10 +85,54 @@ PixelRect Atlas::RegionOf(const Sprite& sprite, float zoom, int greyStep) {
   }
   if (const auto known = find(size); known != variants.end()) return known->region;
 
-  const TextureRef picture =
-      sprite.texture() ? sprite.texture() : sprite.Rasterize(size.width, size.height);
-  variants.push_back({size, greyStep, version, picture ? Add(*picture, greyStep) : PixelRect()});
-  return variants.back().region;
+  PixelRect region;
+  if (const TextureRef& texture = sprite.texture()) {
+    region = Add(*texture, greyStep);
+  } else if (const Raster* raster = RasterOf(sprite, size)) {
+    if (!raster->made) return {};
+    if (raster->padded) region = Place(*raster->padded, greyStep);
+  } else if (deferring_) {
+    rasters_.push_back({&sprite, size});
+    return {};
+  } else if (const TextureRef picture = sprite.Rasterize(size.width, size.height)) {
+    region = Add(*picture, greyStep);
+  }
+  variants.push_back({size, greyStep, version, region});
+  return region;
+}
+
+Atlas::Raster* Atlas::RasterOf(const Sprite& sprite, PixelSize size) {
+  const auto found = std::ranges::find_if(
+      rasters_, [&](const Raster& each) { return each.sprite == &sprite && each.size == size; });
+  return found == rasters_.end() ? nullptr : &*found;
+}
+
+// Rasterising vector art is the costliest part of showing something new, and each picture is
+// made alone, so a screenful of them is shared out among the cores.
+bool Atlas::RasteriseNoted() {
+  const auto noted = std::ranges::count(rasters_, false, &Raster::made);
+  if (noted == 0) return false;
+  std::atomic<size_t> next = 0;
+  const auto work = [this, &next] {
+    for (size_t i = next++; i < rasters_.size(); i = next++) {
+      Raster& each = rasters_[i];
+      if (each.made) continue;
+      if (const TextureRef picture = each.sprite->Rasterize(each.size.width, each.size.height)) {
+        each.padded = Padded(*picture);
+      }
+      each.made = true;
+    }
+  };
+  const auto cores = static_cast<std::ptrdiff_t>(std::max(std::thread::hardware_concurrency(), 1u));
+  std::vector<std::future<void>> helpers;
+  for (std::ptrdiff_t i = 1; i < std::min({noted, cores, kMaxRasterThreads}); ++i) {
+    helpers.push_back(std::async(std::launch::async, work));
+  }
+  work();
+  for (std::future<void>& helper : helpers) helper.get();
+  // What the helpers freed would otherwise stay with their threads' heaps.
+  malloc_trim(0);
+  return true;
 }
 
 const AtlasGlyph& Atlas::GlyphOf(const Font& font, uint32_t glyph, const GlyphStyle& style) {
@@ -107,16 +166,20 @@ std::optional<PixelRect> Atlas::Allocate(int width, int height) {
 }
 
 PixelRect Atlas::Add(const Texture& picture, int greyStep) {
-  const auto place = Allocate(picture.width() + 2 * kGutter, picture.height() + 2 * kGutter);
+  return Place(Padded(picture), greyStep);
+}
+
+PixelRect Atlas::Place(Texture padded, int greyStep) {
+  const auto place = Allocate(padded.width(), padded.height());
   if (!place) {
     overflowed_ = true;
     return {};
   }
-  Texture pixels = WithRepeatedEdge(picture, kGutter);
-  SpreadColorIntoClearPixels(pixels);
-  if (greyStep > 0) GreyOut(pixels, static_cast<float>(greyStep) / kGreySteps);
-  uploads_.push_back({place->x, place->y, std::move(pixels)});
-  return {place->x + kGutter, place->y + kGutter, picture.width(), picture.height()};
+  if (greyStep > 0) GreyOut(padded, static_cast<float>(greyStep) / kGreySteps);
+  const PixelRect region{place->x + kGutter, place->y + kGutter, padded.width() - 2 * kGutter,
+                         padded.height() - 2 * kGutter};
+  uploads_.push_back({place->x, place->y, std::move(padded)});
+  return region;
 }
 
 }  // namespace plinkora

@@ -33,6 +33,14 @@ class Atlas {
   bool overflowed() const { return overflowed_; }
   float UsedShare() const;
 
+  // While deferring, a sprite that has no picture yet at the size asked for is noted and given an
+  // empty region, so that a frame's new pictures can be rasterised together.
+  void SetDeferring(bool deferring) { deferring_ = deferring; }
+  // Rasterises what was noted on several threads, for RegionOf to take. False if nothing was.
+  bool RasteriseNoted();
+  // Drops the rasterised pictures; those that found room are in the uploads.
+  void ForgetRasters() { rasters_.clear(); }
+
   // Opaque white, for plain colours.
   const PixelRect& white() const { return white_; }
   // `zoom` is in pixels to a unit of the sprite; one made of a texture keeps its own size.
@@ -58,8 +66,19 @@ class Atlas {
     Content content;
   };
 
+  // A picture of vector art, made away from the main thread, with its edge repeated.
+  struct Raster {
+    const Sprite* sprite = nullptr;
+    PixelSize size;
+    bool made = false;
+    // Empty when the art cannot be drawn.
+    std::optional<Texture> padded;
+  };
+
+  Raster* RasterOf(const Sprite& sprite, PixelSize size);
   std::optional<PixelRect> Allocate(int width, int height);
   PixelRect Add(const Texture& picture, int greyStep = 0);
+  PixelRect Place(Texture padded, int greyStep);
 
   PixelSize size_;
   // How far down each narrow column of the texture is taken.
@@ -69,6 +88,8 @@ class Atlas {
   std::unordered_map<const Sprite*, Entry<std::vector<Variant>>> sprites_;
   std::unordered_map<const Font*, Entry<std::unordered_map<uint64_t, AtlasGlyph>>> fonts_;
   std::vector<AtlasUpload> uploads_;
+  bool deferring_ = false;
+  std::vector<Raster> rasters_;
 };
 
 }  // namespace plinkora

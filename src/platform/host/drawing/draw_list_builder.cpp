@@ -101,8 +101,9 @@ const DrawList& DrawListBuilder::Build(bool still) {
 
   scales_.BeginFrame(still);
   CollectGraphics(graphics_);
-  AddScene();
+  AddSceneRasterisingTogether();
   if (atlas_.overflowed()) Repack();
+  atlas_.ForgetRasters();
   list_.atlasSize = atlas_.size();
   list_.uploads = atlas_.TakeUploads();
   return list_;
@@ -126,10 +127,19 @@ void DrawListBuilder::Repack() {
   do {
     if (atlasIsCrowded_ && size != largest) ++size;
     atlas_ = Atlas(*size);
-    AddScene();
+    AddSceneRasterisingTogether();
     atlasIsCrowded_ = atlas_.overflowed() || atlas_.UsedShare() > kCrowdedShare;
   } while (atlas_.overflowed() && size != largest);
   if (atlas_.overflowed()) Log::Warning("the frame shows more than the atlas can hold");
+}
+
+// The first pass notes the sprites that are new at their size; once they have been rasterised
+// together, the second finds them all.
+void DrawListBuilder::AddSceneRasterisingTogether() {
+  atlas_.SetDeferring(true);
+  AddScene();
+  atlas_.SetDeferring(false);
+  if (atlas_.RasteriseNoted()) AddScene();
 }
 
 void DrawListBuilder::AddScene() {

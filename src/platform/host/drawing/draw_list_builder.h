@@ -52,6 +52,7 @@ class DrawListBuilder {
   const DrawList& Build(bool still);
   void FitAtlasToScreen();
   void Repack();
+  void AddSceneRasterisingTogether();
   void AddScene();
   void AddGraphic(const PlacedGraphic& placed);
   void AddTriangles(const Mesh& mesh, const Rect& rect, Pass pass);
