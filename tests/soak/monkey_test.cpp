@@ -33,6 +33,9 @@ struct Session {
   Backend backend;
 };
 
+// The test's name says it all.
+void PrintTo(const Session& /*session*/, std::ostream* /*out*/) {}
+
 constexpr std::string_view kKeys[] = {"Return", "Backspace", "Escape", "Left", "Right",
                                       "Tab",    "P",         "Q",      "W",    "E"};
 constexpr std::string_view kTexts[] = {"a", "Zoë", "名前", "<b>", "  ", "9999999999"};
