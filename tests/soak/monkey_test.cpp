@@ -33,14 +33,18 @@ struct Session {
   Backend backend;
 };
 
+// The test's name says it all.
+void PrintTo(const Session& /*session*/, std::ostream* /*out*/) {}
+
 constexpr std::string_view kKeys[] = {"Return", "Backspace", "Escape", "Left", "Right",
                                       "Tab",    "P",         "Q",      "W",    "E"};
 constexpr std::string_view kTexts[] = {"a", "Zoë", "名前", "<b>", "  ", "9999999999"};
 const std::vector<std::string> kUnknownToTheBot{"RewardChoosePop", "SkinPop"};
 // Random input between two checks that the player can still go on.
 constexpr int kActionsPerCheck = 24;
-// A board that does not take a shot within this many tries of the bot is stuck.
-constexpr int kMovesForAShot = 6;
+// A board that does not take a shot within this many tries of the bot is stuck; each try may
+// instead use a skill or unlock the preview.
+constexpr int kMovesForAShot = 12;
 
 class MonkeyTest : public test::PlayTest, public testing::WithParamInterface<Session> {
  protected:
@@ -143,8 +147,9 @@ class MonkeyTest : public test::PlayTest, public testing::WithParamInterface<Ses
     // A skill that the input armed waits for a cube; the player may put it back.
     bot.WaitForBoard();
     TryTap("NumberBoardPop/Board/BottomBoard/SkillBar/Close");
-    const int shots = GameData::Instance().ShootTimes.Value;
-    for (int move = 0; GameData::Instance().ShootTimes.Value == shots; ++move) {
+    // The bot's own count: the game does not count the shot of a wild cube.
+    const int shots = bot.tally().shots;
+    for (int move = 0; bot.tally().shots == shots; ++move) {
       if (move == kMovesForAShot) throw std::runtime_error("the board takes no shot");
       bot.PlayMove();
     }
