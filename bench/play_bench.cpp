@@ -97,6 +97,12 @@ void ShootChain(HeadlessHost& host, bot::Bot& player, bench::FrameTimes& times) 
   if (frames < 20) throw std::runtime_error("the chain was not shot");
 }
 
+void Report(benchmark::State& state, const bench::FrameTimes& times) {
+  state.counters["frames"] = static_cast<double>(times.count());
+  state.counters["slowest_ms"] = times.Slowest() / kMillisecond;
+  state.counters["draw_calls"] = static_cast<double>(times.mostDrawCalls());
+}
+
 // Each frame of a chain of four merges with its combo, from the tap until input is free again.
 void BusyFrame(benchmark::State& state) {
   test::TempDir folder;
@@ -109,10 +115,8 @@ void BusyFrame(benchmark::State& state) {
   ShootChain(host, player, times);
   times.Clear();
   for ([[maybe_unused]] auto each : state) ShootChain(host, player, times);
-  state.counters["frames"] = static_cast<double>(times.count());
+  Report(state, times);
   state.counters["p99_ms"] = times.Percentile(0.99) / kMillisecond;
-  state.counters["slowest_ms"] = times.Slowest() / kMillisecond;
-  state.counters["draw_calls"] = static_cast<double>(times.mostDrawCalls());
 }
 BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond)->Iterations(200);
 
@@ -134,10 +138,8 @@ void SlowestFrameOfAGame(benchmark::State& state) {
     times.SetCounting(true);
     bot::Bot player(host, {.seed = 7});
     player.PlayGames(1);
-    state.counters["frames"] = static_cast<double>(times.count());
-    state.counters["slowest_ms"] = times.Slowest() / kMillisecond;
+    Report(state, times);
     state.counters["slowest_update_ms"] = times.SlowestUpdate() / kMillisecond;
-    state.counters["draw_calls"] = static_cast<double>(times.mostDrawCalls());
   }
 }
 BENCHMARK(SlowestFrameOfAGame)->Unit(benchmark::kSecond)->Iterations(1);
