@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <future>
 #include <numeric>
 #include <span>
@@ -112,6 +113,9 @@ Atlas::Raster* Atlas::RasterOf(const Sprite& sprite, PixelSize size) {
 bool Atlas::RasteriseNoted() {
   const auto noted = std::ranges::count(rasters_, false, &Raster::made);
   if (noted == 0) return false;
+  // Largest first, so that no thread is left with a large picture when the others are done.
+  std::ranges::sort(rasters_, std::greater(),
+                    [](const Raster& each) { return each.size.width * each.size.height; });
   std::atomic<size_t> next = 0;
   const auto work = [this, &next] {
     for (size_t i = next++; i < rasters_.size(); i = next++) {
