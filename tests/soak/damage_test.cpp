@@ -145,8 +145,12 @@ TEST_F(DamageTest, AnyStoredValueMayBeWrongAndTheRestSurvive) {
   const fs::path database = dataDir() / "settings.db";
   const std::vector<std::string> keys = StoredKeys(SoundCopy() / "settings.db");
   ASSERT_GT(keys.size(), 10u);
-  for (const std::string& key : keys) {
-    for (const std::string& value : kBadValues) {
+  // Each key meets one bad value in the short form, a different one for each key.
+  const size_t tries = std::min<size_t>(Count("PLINKORA_SOAK_VALUES", 1), kBadValues.size());
+  for (size_t k = 0; k < keys.size(); ++k) {
+    const std::string& key = keys[k];
+    for (size_t v = 0; v < tries; ++v) {
+      const std::string& value = kBadValues[(k + v) % kBadValues.size()];
       PlayAfter(fmt::format("{} = {}", key, value), [&] {
         ExecuteSql(database,
                    fmt::format("UPDATE settings SET value = {} WHERE key = '{}'", value, key));
