@@ -3,6 +3,7 @@
 #include "backend/tavoro.h"
 #include "game/screens/inkind/in_kind_ctr.h"
 #include "game/screens/main/main_pop.h"
+#include "platform/animation/clip_player.h"
 #include "play/screens/screens_test.h"
 #include "support/http_server.h"
 
@@ -128,6 +129,35 @@ TEST_F(MainScreenTest, EffectsThatOverlapLeaveTheScreenAsTheyFoundIt) {
   EXPECT_FALSE(Shown("MainPop/TopBar/Coin/Effect") || Shown("MainPop/AmazonMask"));
   // The early coins flew again.
   EXPECT_LT(Main().node().At("SpinRewardEffect").childCount(), 20);
+}
+
+// The skill bar covers the top bar's lower row on a phone, but not the hands that hang from it.
+TEST_F(MainScreenTest, TheTopBarsHandsRestWhileTheSkillBarIsUp) {
+  Launch(kCampaign);
+  const auto handDrawn = [] { return Top("InKind/finger").Get<ClipPlayer>().activeAndEnabled(); };
+  ASSERT_TRUE(handDrawn());
+  Do("tap NumberBoardPop/TouchArea/2");
+  Wait(2);
+  Player().DoAddSkill(SkillKind::Hammer, 1);
+
+  Do("tap NumberBoardPop/Board/BottomBoard/AllSkill/HammerNode/Hammer");
+  EXPECT_FALSE(handDrawn());
+  Do("tap NumberBoardPop/Board/CubeBoard/Reels/Reel2/Cube0");
+  Wait(0.2);
+  ASSERT_TRUE(Shown("NumberBoardPop/Board/BottomBoard/SkillBar"));
+  EXPECT_FALSE(handDrawn());
+  EXPECT_TRUE(Top("InKind/finger").activeSelf());
+
+  Wait(3);
+  EXPECT_FALSE(Shown("NumberBoardPop/Board/BottomBoard/SkillBar"));
+  EXPECT_TRUE(handDrawn());
+
+  Player().DoAddSkill(SkillKind::Hammer, 1);
+  Player().SetOriginalPlaerSkillLimit();
+  Do("tap NumberBoardPop/Board/BottomBoard/AllSkill/HammerNode/Hammer");
+  EXPECT_FALSE(handDrawn());
+  Do("tap NumberBoardPop/Board/BottomBoard/SkillBar/Close");
+  EXPECT_TRUE(handDrawn());
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ class NumberBoardPop : public PopUpBase {
   void InitEventListener() override;
 
   float MoveOriginTo(int column);
+  void SetSkillBarShown(bool shown);
   void Rise(float length);
   void RiseEnd();
   void RecheckShootEnd();

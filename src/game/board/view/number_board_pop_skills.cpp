@@ -72,14 +72,19 @@ void NumberBoardPop::ShowSkillBar(SkillKind skill) {
   } else if (player.CheckCanUseSkill(skill)) {
     TouchCtr::Instance().SetSkillState(skill);
     ShowSkillMask(skill);
-    skillBar_->node().SetActive(true);
+    SetSkillBarShown(true);
     skillBar_->InitBar(skill);
   } else {
     UICtr::Instance().Show(GamePanel::UtilsPop, std::to_string(static_cast<int>(skill)));
   }
 }
 
-void NumberBoardPop::HideSkillBar() { skillBar_->node().SetActive(false); }
+void NumberBoardPop::HideSkillBar() { SetSkillBarShown(false); }
+
+void NumberBoardPop::SetSkillBarShown(bool shown) {
+  skillBar_->node().SetActive(shown);
+  if (const Handle<MainPop> main = UICtr::Instance().GetMainPanel()) main->CoverRowGuides(shown);
+}
 
 void NumberBoardPop::SetRaised(std::string_view path, bool raised) {
   node().At<Canvas>(path).SetOverrideSorting(raised);

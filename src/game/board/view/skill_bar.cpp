@@ -47,8 +47,9 @@ void SkillBar::HideClose() { node().At("Close").SetActive(false); }
 
 void SkillBar::ClickClose() {
   TouchCtr::Instance().SetSkillState(std::nullopt);
-  NumberBoardPop::Registered().HideSkillMask();
-  node().SetActive(false);
+  NumberBoardPop& board = NumberBoardPop::Registered();
+  board.HideSkillMask();
+  board.HideSkillBar();
 }
 
 }  // namespace plinkora::game

@@ -294,4 +294,12 @@ void MainPop::SetSkillMaskState(bool state) {
   }
 }
 
+// The hands hang below their buttons, further than the skill bar reaches, and would poke out under
+// its edge while the skill acts. Only their drawing stops: whether each is due stays as it was.
+void MainPop::CoverRowGuides(bool covered) {
+  for (Node* button : {faceBtn, giftBtn, inKindBtn, missionBtn}) {
+    if (button) button->At<ClipPlayer>("finger").SetEnabled(!covered);
+  }
+}
+
 }  // namespace plinkora::game

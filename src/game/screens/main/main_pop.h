@@ -45,6 +45,8 @@ class MainPop : public PopUpBase {
   void SetDollarGuide(bool state);
   // Dims the screen while a skill is armed.
   void SetSkillMaskState(bool state);
+  // Rests the hands of the top bar's lower row while the skill bar lies over it.
+  void CoverRowGuides(bool covered);
 
   // Counts the text of the balance stored under `key` up from `start`.
   void ChangeAssets(std::string_view key, int start, int amount);
