@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "bot/bot.h"
+#include "game/board/player/game_data.h"
+#include "game/board/player/stored_keys.h"
 #include "local-backend/api.h"
 #include "local-backend/server.h"
 #include "platform/core/json.h"
@@ -18,6 +20,7 @@
 #include "platform/core/random.h"
 #include "platform/core/strings.h"
 #include "platform/io/files.h"
+#include "platform/io/stored_settings.h"
 #include "play/play_test.h"
 #include "soak/soak.h"
 
@@ -163,19 +166,28 @@ class SpoilingBackend {
 class AnswerDamageTest : public test::PlayTest {
  protected:
   static constexpr std::string_view kCache = "TavoroCoreConfigKey.dat";
+
+  // What a player would miss if it were lost.
+  static std::string Balances() {
+    const game::GameData& player = game::GameData::Instance();
+    return fmt::format("{} coins, {} cents, saved game {}", player.Coin.Value, player.Dollar.Value,
+                       StoredSettings::Instance().GetString(game::keys::kSavedGame));
+  }
 };
 
 TEST_F(AnswerDamageTest, EveryCallMayBeAnsweredCutOrScrambled) {
   const fs::path backendDir = scratchDir() / "backend";
+  const fs::path soundDir = scratchDir() / "sound";
+  std::string sound;
   {
     const local_backend::Server backend({.dataDir = backendDir});
     Launch(PlayerSettings("campaign", "fill", backend.Url()));
     bot::Bot(host(), {.seed = 3, .thinkSeconds = 0.0}).PlayMove();
+    sound = Balances();
     StopEngine();
   }
-  const fs::path sound = scratchDir() / "sound";
-  fs::copy(dataDir(), sound, fs::copy_options::recursive);
-  const std::optional<std::string> soundCache = ReadFile(sound / kCache);
+  fs::copy(dataDir(), soundDir, fs::copy_options::recursive);
+  const std::optional<std::string> soundCache = ReadFile(soundDir / kCache);
   ASSERT_TRUE(soundCache);
 
   const int rounds = Count("PLINKORA_SOAK_ANSWERS", 1);
@@ -190,10 +202,11 @@ TEST_F(AnswerDamageTest, EveryCallMayBeAnsweredCutOrScrambled) {
             fmt::format("{} answered {} in round {}", call, cut ? "cut" : "scrambled", round);
         SCOPED_TRACE(what);
         fs::remove_all(dataDir());
-        fs::copy(sound, dataDir(), fs::copy_options::recursive);
+        fs::copy(soundDir, dataDir(), fs::copy_options::recursive);
         const SpoilingBackend backend(backendDir, call, cut, ++seed, kStartUtcMillis);
         try {
           Launch(PlayerSettings("campaign", "fill", backend.Url()));
+          EXPECT_EQ(Balances(), sound) << what;
           PlayThreeMoves(host());
           Try("tap MainPop/TopBar/RankBtn");
           Do("wait 1");
