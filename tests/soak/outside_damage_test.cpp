@@ -213,9 +213,13 @@ TEST_F(AnswerDamageTest, EveryCallMayBeAnsweredCutOrScrambled) {
         } catch (const std::exception& fault) {
           ADD_FAILURE() << what << ": " << fault.what();
         }
-        if (std::string_view(call) == "/application/config" && backend.spoiled() > 0 &&
-            Logged("Retry get config")) {
-          EXPECT_EQ(ReadFile(dataDir() / kCache), soundCache) << "a refused answer was kept";
+        // A cut answer never parses, so it is always refused; a scrambled one may pass.
+        const bool refused = Logged("Get config error");
+        if (std::string_view(call) == "/application/config") {
+          EXPECT_TRUE(refused || !cut) << "the cut configuration was not refused";
+          if (refused) {
+            EXPECT_EQ(ReadFile(dataDir() / kCache), soundCache) << "a refused answer was kept";
+          }
         }
         EXPECT_EQ(Log::Instance().exceptionCount(), 0) << what;
         spoiled[call] += backend.spoiled();
