@@ -99,6 +99,10 @@ Task<> Tavoro::GetConfig() {
     co_return;
   }
 
+  // The game logs only errors, and an answer that is refused must be seen there.
+  Logger().Log(answer.FailureLevel(common::LogLevel::Error),
+               "Get config error, response code:{0},error message:{1}", answer.Code,
+               answer.Message);
   ++getConfigRetyTimes_;
   Logger().LogInformation("Retry get config, times:{0}", getConfigRetyTimes_);
   if (getConfigRetyTimes_ <= kMaxConfigRetries) {

@@ -62,6 +62,17 @@ TEST_F(ConfigurationTest, ACacheThatCannotBeWrittenStillApplies) {
   EXPECT_TRUE(Logged("Save config to file error,file:"));
 }
 
+TEST_F(ConfigurationTest, ARefusedAnswerIsLoggedAsAnErrorAndKeepsTheCache) {
+  Init();
+  const std::optional<std::string> cache = CachedConfig();
+  server_.Serve(kConfigPath, R"({"isSuccessful":true,"data":{"controlData":"cut sh)");
+  Restart();
+  client().LogLevel = common::LogLevel::Error;
+  Init();
+  EXPECT_TRUE(Logged("Get config error"));
+  EXPECT_EQ(CachedConfig(), cache);
+}
+
 TEST_F(ConfigurationTest, TheUsersGroupsChooseTheControlData) {
   const std::pair<std::string, const char*> kCases[] = {
       {kFirstEntry, "1"},

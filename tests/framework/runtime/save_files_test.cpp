@@ -150,16 +150,22 @@ TEST_F(SaveFilesTest, AnEmptyTransformListLeavesTheFileAloneAndACountOfZeroLoads
   EXPECT_EQ(Read("none"), zero);
 }
 
-TEST_F(SaveFilesTest, ATransformFileShorterThanItsCountIsSetAsideAndRaised) {
+TEST_F(SaveFilesTest, ATransformFileWithACountItCannotHoldIsSetAsideAndRaised) {
   fs::create_directories(SaverManager::savePath());
-  std::string bytes(4 + 36, '\0');
-  const int32_t count = 1000;
-  std::memcpy(bytes.data(), &count, sizeof count);
-  ASSERT_TRUE(WriteFile(FileOf("cut"), bytes));
+  // More records than the file holds, and a count below zero before a sound record.
+  for (const int32_t count : {1000, -1}) {
+    SCOPED_TRACE(count);
+    std::string bytes(4 + 36, '\0');
+    std::memcpy(bytes.data(), &count, sizeof count);
+    ASSERT_TRUE(WriteFile(FileOf("cut"), bytes));
 
-  EXPECT_THROW(Saver().LoadTransform("cut", std::make_shared<TransformSaver::Nodes>()),
-               VeGameException);
-  EXPECT_THAT(SavedFiles(), ElementsAre("cut.jss.damaged"));
+    EXPECT_THROW(Saver().LoadTransform("cut", std::make_shared<TransformSaver::Nodes>()),
+                 VeGameException);
+    EXPECT_THAT(SavedFiles(), ElementsAre("cut.jss.damaged"));
+    EXPECT_EQ(ReadFile(SaverManager::savePath() / "cut.jss.damaged"), bytes);
+    fs::remove(SaverManager::savePath() / "cut.jss.damaged");
+    Restart();
+  }
 }
 
 TEST_F(SaveFilesTest, TheQuitSaveWritesEverySaverInItsOwnFormatOnTheMainThread) {

@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -6,6 +8,7 @@
 #include "game/board/player/score_ctr.h"
 #include "local-backend/server.h"
 #include "local-backend/store.h"
+#include "platform/core/random.h"
 #include "platform/media/texture.h"
 #include "platform/plugins/social_sign_in_stand_in.h"
 #include "platform/ui/image.h"
@@ -163,6 +166,50 @@ TEST_F(LeaderboardTest, AvatarsComeOnlyFromTheWebAndOnlyAsPictures) {
   EXPECT_EQ(server_.Requests("/junk.png").size(), 1u);
   EXPECT_TRUE(Logged("file:///etc/passwd----request error：not a web address"));
   EXPECT_TRUE(Logged("/junk.png----request error：not a picture"));
+}
+
+// A picture cut short or scrambled, at seeded places: whatever does not decode leaves the face
+// that was shown. PLINKORA_SOAK_AVATARS gives the long form its number of pictures.
+TEST_F(LeaderboardTest, ADamagedAvatarLeavesThePreviousPicture) {
+  Texture picture(16, 16);
+  for (int x = 0; x < 16; ++x) picture.SetPixel(x, x, Color{1.f, 0.5f, 0.f, 1.f});
+  const std::string png = picture.EncodePng();
+  server_.Serve("/face.png", png);
+  BeginWithAccount();
+  ServeRows(Json::array({Json{{"headImageUrl", server_.Url("/face.png")}}}));
+  OpenBoard();
+  SpriteRef previous = AvatarOf(0).sprite();
+  ASSERT_TRUE(previous && previous->texture());
+
+  const char* longForm = std::getenv("PLINKORA_SOAK_AVATARS");
+  const int pictures = longForm != nullptr && std::atoi(longForm) > 0 ? std::atoi(longForm) : 6;
+  Random random(61);
+  int refused = 0;
+  for (int index = 0; index < pictures; ++index) {
+    std::string damaged = png;
+    if (index % 2 == 0) {
+      damaged.resize(static_cast<size_t>(random.Range(0, static_cast<int>(png.size()))));
+    } else {
+      for (size_t at = static_cast<size_t>(random.Range(8, static_cast<int>(png.size())));
+           at < damaged.size(); at += static_cast<size_t>(random.Range(1, 16)))
+        damaged[at] = static_cast<char>(random.Range(0, 256));
+    }
+    const std::string path = fmt::format("/damaged{}.png", index);
+    server_.Serve(path, damaged);
+    ServeRows(Json::array({Json{{"headImageUrl", server_.Url(path)}}}));
+    Reopen();
+    const SpriteRef shown = AvatarOf(0).sprite();
+    ASSERT_TRUE(shown && shown->texture()) << path;
+    if (shown != previous) {
+      // A scramble that libpng does not notice is a picture like any other.
+      previous = shown;
+      continue;
+    }
+    ++refused;
+    EXPECT_TRUE(Logged(path + "----request error：not a picture")) << path;
+  }
+  EXPECT_GT(refused, 0);
+  std::printf("avatars: %d of %d refused\n", refused, pictures);
 }
 
 TEST_F(LeaderboardTest, OfflineTheSpinnerStopsAndRenamingStillWorks) {

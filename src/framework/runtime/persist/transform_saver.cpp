@@ -34,10 +34,13 @@ std::optional<ExList<SaverTranformData>> ParseRecords(std::string_view bytes) {
   if (bytes.size() < sizeof count) return std::nullopt;
   std::memcpy(&count, bytes.data(), sizeof count);
   bytes.remove_prefix(sizeof count);
-  if (std::cmp_greater(count, bytes.size() / sizeof(SaverTranformData))) return std::nullopt;
+  // The writer never writes a negative count, so one is damage, and the records after it must
+  // not be lost to the next save.
+  if (count < 0 || std::cmp_greater(count, bytes.size() / sizeof(SaverTranformData)))
+    return std::nullopt;
 
   ExList<SaverTranformData> records;
-  records.resize(static_cast<size_t>(std::max(count, 0)));
+  records.resize(static_cast<size_t>(count));
   std::memcpy(records.data(), bytes.data(), records.size() * sizeof(SaverTranformData));
   return records;
 }
