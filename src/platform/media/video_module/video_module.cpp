@@ -2,6 +2,7 @@
 // are opened, and only as local files, so that a clip cannot make the decoder read anything else.
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -27,6 +28,8 @@ constexpr int kMaxSide = 4096;
 constexpr double kMaxAudioSeconds = 300.0;
 constexpr int kAudioRate = 44100;
 constexpr int kAudioChannels = 2;
+// What the letterbox around a scaled frame is filled with.
+constexpr std::array<uint8_t, 4> kOpaqueBlack{0, 0, 0, 0xff};
 
 struct FormatCloser {
   void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
@@ -216,7 +219,8 @@ struct PlinkoraVideo {
     if (!scaler) return false;
     for (int row = 0; row < height; ++row) {
       uint8_t* line = rgba + static_cast<ptrdiff_t>(row) * pitch;
-      for (int x = 0; x < width; ++x) std::memcpy(line + x * 4, "\0\0\0\xff", 4);
+      for (int x = 0; x < width; ++x)
+        std::memcpy(line + x * 4, kOpaqueBlack.data(), kOpaqueBlack.size());
     }
     const int left = (width - drawnWidth) / 2;
     const int top = (height - drawnHeight) / 2;
