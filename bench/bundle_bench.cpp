@@ -19,6 +19,7 @@ void BundleOpenAndLoadAll(benchmark::State& state) {
   const InstanceRegistry registry;
   const test::TempDir folder;
   std::vector<tools::PackedAsset> packed;
+  packed.reserve(static_cast<size_t>(assets));
   for (int each = 0; each < assets; ++each) {
     packed.push_back({fmt::format("text{}", each), "text", std::string(1000, 'a' + each % 26)});
   }

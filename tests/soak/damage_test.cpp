@@ -195,9 +195,10 @@ TEST_F(DamageTest, DamagedFilesAreSetAsideAndTheGamePlaysOn) {
       {"device-id", [](const fs::path& file) { Truncate(file, 0.5); }, ""},
       {"device-id", [](const fs::path& file) { Scramble(file, 3); }, ""},
   };
-  for (const auto& [file, damage, says] : cases) {
+  for (const Case& each : cases) {
+    const auto& [file, damage, says] = each;
     ASSERT_TRUE(fs::exists(SoundCopy() / file)) << file;
-    PlayAfter(file, [&] { damage(dataDir() / file); });
+    PlayAfter(file, [&] { each.damage(dataDir() / each.file); });
     if (says == kDatabaseSetAside) {
       EXPECT_TRUE(DatabaseWasSetAside()) << file;
     } else if (!says.empty()) {

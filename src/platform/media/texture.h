@@ -57,8 +57,10 @@ class Texture {
   uint64_t version_ = 0;
 };
 
-// A colour channel as a byte.
+// A colour channel as a byte. The channel is positive past the test, so adding a half before the
+// cast rounds to nearest; it stays a cheap constexpr for the rasterisers' inner loops.
 constexpr uint8_t ToByte(float channel) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative here, see above.
   return channel > 0.f ? static_cast<uint8_t>(std::min(channel, 1.f) * 255.f + 0.5f) : 0;
 }
 

@@ -19,7 +19,7 @@ const std::string kSamples[] = {
     "",
     "plinkora",
     "Grüße, 世界 ✓",
-    std::string("\0\x01\xff\x80 binary", 12),
+    std::string("\0\x01\xff\x80 binary", 11),
     std::string(1000, 'q'),
 };
 

@@ -136,8 +136,10 @@ TEST_F(WebRequestsTest, AStaleHandleCancelsNothing) {
 
 TEST_F(WebRequestsTest, TwoHundredRequestsLeaveTogether) {
   server.Serve("/many", "m");
+  constexpr int kRequests = 200;
   std::vector<WebRequestOperation*> operations;
-  for (int index = 0; index < 200; ++index) {
+  operations.reserve(kRequests);
+  for (int index = 0; index < kRequests; ++index) {
     operations.push_back(&Web().Request(server.Url("/many")).OnComplete(Collect()));
   }
   Step();

@@ -94,8 +94,9 @@ class UILayoutTest : public FrameworkUiTest, public testing::WithParamInterface<
       const int index = shown_.at(item.get());
       EXPECT_TRUE(entries.insert(index).second) << index << " is shown twice";
       EXPECT_LT(index, list().dataCount());
+      const int line = index / each.perLine;
       Vec2 cell = Vec2::Both(static_cast<float>(index % each.perLine));
-      cell[each.axis] = static_cast<float>(index / each.perLine);
+      cell[each.axis] = static_cast<float>(line);
       EXPECT_EQ(item->anchoredPosition(), (each.pitch * cell + each.padding) * Vec2(1.f, -1.f));
     }
 

@@ -15,7 +15,7 @@ namespace {
 class VideoTest : public test::EngineTest {
  protected:
   std::filesystem::path Clip(const test::TestClip& clip, const char* name = "clip.mp4") {
-    const auto path = scratchDir() / name;
+    auto path = scratchDir() / name;
     test::WriteTestClip(path, clip);
     return path;
   }

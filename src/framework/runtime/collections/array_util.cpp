@@ -6,7 +6,12 @@
 namespace plinkora::framework {
 
 int ArrayUtil::SumArr(std::span<const int> numbers) {
-  return static_cast<int>(std::accumulate(numbers.begin(), numbers.end(), uint32_t{0}));
+  // Unsigned, so that a sum past the range wraps as it would in two's complement instead of being
+  // undefined.
+  const auto wrapping = [](uint32_t sum, int number) {
+    return sum + static_cast<uint32_t>(number);
+  };
+  return static_cast<int>(std::accumulate(numbers.begin(), numbers.end(), uint32_t{0}, wrapping));
 }
 
 ExList<int> ArrayUtil::GetAvgList(int count) {

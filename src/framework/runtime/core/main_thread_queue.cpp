@@ -31,7 +31,7 @@ void MainThreadQueue::RunDue(Lane& lane) {
   if (lane.count == 0) return;
   batch_.clear();
   lane.TakeDue(batch_, Clock::Instance().gameTime());
-  // By index, because an action may clear the queue.
+  // NOLINTNEXTLINE(modernize-loop-convert): by index, because an action may clear the queue.
   for (size_t index = 0; index < batch_.size(); ++index) {
     const VeGameAction<> action = std::move(batch_[index].action);
     try {

@@ -1,6 +1,6 @@
 #include "framework/runtime/util/trans_util.h"
 
-#include <ranges>
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -64,7 +64,8 @@ void TransUtil::DestoryImmediate(Node* node) {
 
 void TransUtil::ClearChild(Node* parent) {
   if (parent == nullptr) return;
-  for (const auto& child : std::views::reverse(parent->children())) child->Destroy();
+  const auto& children = parent->children();
+  std::for_each(children.rbegin(), children.rend(), [](const auto& child) { child->Destroy(); });
 }
 
 void TransUtil::ForChild(Node& parent, const VeGameAction<Node&>& each) {

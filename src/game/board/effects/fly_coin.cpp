@@ -27,6 +27,7 @@ void FlyCoin::ShowSpinRewardEffect(Vec2 worldTarget, EffectCallBack callback) {
 
 std::vector<Vec2> FlyCoin::GetEffectPoints(Vec2 worldTarget) const {
   std::vector<Vec2> controls;
+  controls.reserve(kHop.size() + 1);
   for (const Vec2 offset : kHop) controls.push_back(node().WorldPosition() + offset);
   controls.push_back(worldTarget);
   return Utils::DrawCurve(controls);

@@ -107,6 +107,7 @@ std::vector<int> LoadSelectGames() {
   const auto stored = TryParseJson(StoredSettings::Instance().GetString(kSelectGamesKey));
   if (!stored || !stored->is_array() || stored->size() != kChosenThemes) return {};
   std::vector<int> themes;
+  themes.reserve(kThemeCount);
   for (int index = 0; index < kThemeCount; ++index) themes.push_back(ThemeId(index));
 
   std::vector<int> chosen;

@@ -17,7 +17,7 @@ size_t Board::IndexOf(int x, int y) const {
   if (x < 0 || x >= columns_ || y < 0 || y >= rows_) {
     throw std::out_of_range(fmt::format("the board has no cell {}-{}", x, y));
   }
-  return static_cast<size_t>(x * rows_ + y);
+  return static_cast<size_t>(x) * static_cast<size_t>(rows_) + static_cast<size_t>(y);
 }
 
 std::span<const CubeMessage> Board::Column(int x) const {

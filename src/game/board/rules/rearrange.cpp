@@ -67,6 +67,7 @@ std::vector<CubePos> OccupiedCells(const Board& board) {
 void MarkRearrange(Board& board, std::vector<CubePos> shuffled) {
   const std::vector<CubePos> origins = OccupiedCells(board);
   std::vector<int> levels;
+  levels.reserve(origins.size());
   for (const auto [x, y] : origins) levels.push_back(board.At(x, y).ValueLevel);
 
   const std::vector<CubePos> destinations = Pairing(std::move(levels), std::move(shuffled)).Run();

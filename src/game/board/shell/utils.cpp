@@ -11,6 +11,7 @@
 #include "platform/core/digest.h"
 #include "platform/core/strings.h"
 #include "platform/io/resources.h"
+#include "platform/media/texture.h"
 #include "platform/plugins/java_bridge.h"
 
 namespace plinkora::game {
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int kPerMille = 1000;
 constexpr size_t kCurveSegmentPoints = 3;
-
-long ToByte(float channel) { return std::lround(std::clamp(channel, 0.f, 1.f) * 255.f); }
 
 }  // namespace
 

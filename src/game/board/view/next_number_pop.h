@@ -8,13 +8,10 @@
 namespace plinkora::game {
 
 // Offers to show the next cube for the rest of the game, in return for a video.
-class NextNumberPop : public ADPopUp {
+class NextNumberPop : public DialogPopUp<PopupOpenEffect::StretchIn, ADPopUp> {
  public:
   std::string_view PopName() const override { return "NextNumberPop"; }
   GamePanel PopType() const override { return GamePanel::NextNumberPop; }
-  bool PlayOpenEffect() const override { return true; }
-  bool NeedShowMask() const override { return true; }
-  PopupOpenEffect OpenEffectType() const override { return PopupOpenEffect::StretchIn; }
   std::string videoPlacement() const override { return "foresee"; }
 
   using ADPopUp::Show;

@@ -6,13 +6,10 @@ namespace plinkora::game {
 
 // A postal address form that only checks that its fields are not empty. What is typed is neither
 // stored nor sent, nor written anywhere, and the fields are emptied once it is confirmed.
-class AddressInputPop : public PopUpBase {
+class AddressInputPop : public DialogPopUp<PopupOpenEffect::ScaleIn> {
  public:
   std::string_view PopName() const override { return "AddressInputPop"; }
   GamePanel PopType() const override { return GamePanel::AddressInputPop; }
-  bool PlayOpenEffect() const override { return true; }
-  bool NeedShowMask() const override { return true; }
-  PopupOpenEffect OpenEffectType() const override { return PopupOpenEffect::ScaleIn; }
 
   using PopUpBase::Show;
   void Show() override;

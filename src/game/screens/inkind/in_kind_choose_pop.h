@@ -5,13 +5,10 @@
 namespace plinkora::game {
 
 // The catalogue of pretend gifts: mark one, then confirm it. Nothing is ever shipped.
-class InKindChoosePop : public PopUpBase {
+class InKindChoosePop : public DialogPopUp<PopupOpenEffect::StretchIn> {
  public:
   std::string_view PopName() const override { return "InKindChoosePop"; }
   GamePanel PopType() const override { return GamePanel::InKindChoosePop; }
-  bool PlayOpenEffect() const override { return true; }
-  bool NeedShowMask() const override { return true; }
-  PopupOpenEffect OpenEffectType() const override { return PopupOpenEffect::StretchIn; }
 
   using PopUpBase::Show;
   void Show() override;

@@ -6,13 +6,10 @@ namespace plinkora::game {
 
 // The chosen pretend gift on its way: the wait after the choice, then each delivery stage with its
 // countdown, and a video that takes time off a stage a few times a day. Nothing is shipped.
-class InKindPop : public ADPopUp {
+class InKindPop : public DialogPopUp<PopupOpenEffect::ScaleIn, ADPopUp> {
  public:
   std::string_view PopName() const override { return "InKindPop"; }
   GamePanel PopType() const override { return GamePanel::InKindPop; }
-  bool PlayOpenEffect() const override { return true; }
-  bool NeedShowMask() const override { return true; }
-  PopupOpenEffect OpenEffectType() const override { return PopupOpenEffect::ScaleIn; }
   std::string videoPlacement() const override { return "booster"; }
 
   using ADPopUp::Show;

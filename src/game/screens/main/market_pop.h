@@ -6,13 +6,10 @@
 namespace plinkora::game {
 
 // Sells single uses of the skills for coins.
-class MarketPop : public PopUpBase {
+class MarketPop : public DialogPopUp<PopupOpenEffect::StretchIn> {
  public:
   std::string_view PopName() const override { return "MarketPop"; }
   GamePanel PopType() const override { return GamePanel::MarketPop; }
-  bool PlayOpenEffect() const override { return true; }
-  bool NeedShowMask() const override { return true; }
-  PopupOpenEffect OpenEffectType() const override { return PopupOpenEffect::StretchIn; }
 
   using PopUpBase::Show;
   void Show() override;

@@ -5,13 +5,10 @@
 namespace plinkora::game {
 
 // The player's best score, highest cube and longest combo.
-class RecordPop : public PopUpBase {
+class RecordPop : public DialogPopUp<PopupOpenEffect::StretchIn> {
  public:
   std::string_view PopName() const override { return "RecordPop"; }
   GamePanel PopType() const override { return GamePanel::RecordPop; }
-  bool PlayOpenEffect() const override { return true; }
-  bool NeedShowMask() const override { return true; }
-  PopupOpenEffect OpenEffectType() const override { return PopupOpenEffect::StretchIn; }
 
   using PopUpBase::Show;
   void Show() override;

@@ -5,13 +5,10 @@
 namespace plinkora::game {
 
 // The rules, the sound switch and the choice between two speeds. Changes take effect at once.
-class RulePop : public PopUpBase {
+class RulePop : public DialogPopUp<PopupOpenEffect::StretchIn> {
  public:
   std::string_view PopName() const override { return "RulePop"; }
   GamePanel PopType() const override { return GamePanel::RulePop; }
-  bool PlayOpenEffect() const override { return true; }
-  bool NeedShowMask() const override { return true; }
-  PopupOpenEffect OpenEffectType() const override { return PopupOpenEffect::StretchIn; }
 
   using PopUpBase::Show;
   void Show() override;

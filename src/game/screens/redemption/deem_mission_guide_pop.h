@@ -5,13 +5,10 @@
 namespace plinkora::game {
 
 // Explains, once after the missions begin, that the balance is play money and what comes next.
-class DeemMissionGuidePop : public PopUpBase {
+class DeemMissionGuidePop : public DialogPopUp<PopupOpenEffect::StretchIn> {
  public:
   std::string_view PopName() const override { return "DeemMissionGuidePop"; }
   GamePanel PopType() const override { return GamePanel::DeemMissionGuidePop; }
-  bool PlayOpenEffect() const override { return true; }
-  bool NeedShowMask() const override { return true; }
-  PopupOpenEffect OpenEffectType() const override { return PopupOpenEffect::StretchIn; }
 
   using PopUpBase::Show;
   void Show() override;

@@ -11,13 +11,10 @@ namespace plinkora::game {
 
 // The current mission: what to do, how far the player has come, and a finish button that wakes only
 // when the mission is complete. The last mission never is.
-class DeemMissionPop : public PopUpBase {
+class DeemMissionPop : public DialogPopUp<PopupOpenEffect::StretchIn> {
  public:
   std::string_view PopName() const override { return "DeemMissionPop"; }
   GamePanel PopType() const override { return GamePanel::DeemMissionPop; }
-  bool PlayOpenEffect() const override { return true; }
-  bool NeedShowMask() const override { return true; }
-  PopupOpenEffect OpenEffectType() const override { return PopupOpenEffect::StretchIn; }
 
   using PopUpBase::Show;
   void Show() override;

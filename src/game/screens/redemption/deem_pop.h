@@ -13,13 +13,10 @@ namespace plinkora::game {
 
 // The pretend cash-out: the play-money balance against the threshold, a choice of two payment
 // methods, and a button that leads into the missions once the balance is there. It pays nothing.
-class DeemPop : public PopUpBase {
+class DeemPop : public DialogPopUp<PopupOpenEffect::StretchIn> {
  public:
   std::string_view PopName() const override { return "DeemPop"; }
   GamePanel PopType() const override { return GamePanel::DeemPop; }
-  bool PlayOpenEffect() const override { return true; }
-  bool NeedShowMask() const override { return true; }
-  PopupOpenEffect OpenEffectType() const override { return PopupOpenEffect::StretchIn; }
 
   void Show() override;
   // Cents that are about to be added, as digits: the bar and the figure count up by them.

@@ -106,6 +106,16 @@ class PopUpBase : public Behaviour {
   bool closing_ = false;
 };
 
+// A dialog: it opens over the first-level mask with `Effect`, whatever SetOpenEffectType says.
+// `Base` is PopUpBase or a popup built on it, such as ADPopUp.
+template <PopupOpenEffect Effect, class Base = PopUpBase>
+class DialogPopUp : public Base {
+ public:
+  bool PlayOpenEffect() const override { return true; }
+  bool NeedShowMask() const override { return true; }
+  PopupOpenEffect OpenEffectType() const override { return Effect; }
+};
+
 // Greys a button with all that is drawn on it and makes it deaf, or undoes both.
 void SetButtonAvailable(Button& button, bool available);
 // The grey-out alone, for a node and everything under it: 1 is grey and 0 is full colour.

@@ -12,13 +12,10 @@ namespace plinkora::game {
 class Number;
 
 // The play money for a new highest cube: claim it, or double it with a video.
-class FirstRewardPop : public ADPopUp {
+class FirstRewardPop : public DialogPopUp<PopupOpenEffect::ChildrenOnly, ADPopUp> {
  public:
   std::string_view PopName() const override { return "FirstRewardPop"; }
   GamePanel PopType() const override { return GamePanel::FirstRewardPop; }
-  bool PlayOpenEffect() const override { return true; }
-  bool NeedShowMask() const override { return true; }
-  PopupOpenEffect OpenEffectType() const override { return PopupOpenEffect::ChildrenOnly; }
   std::string videoPlacement() const override { return "first_number"; }
 
   using ADPopUp::Show;

@@ -6,13 +6,10 @@
 namespace plinkora::game {
 
 // Offers more uses of a skill that has run out, for a video.
-class UtilsPop : public ADPopUp {
+class UtilsPop : public DialogPopUp<PopupOpenEffect::StretchIn, ADPopUp> {
  public:
   std::string_view PopName() const override { return "UtilsPop"; }
   GamePanel PopType() const override { return GamePanel::UtilsPop; }
-  bool PlayOpenEffect() const override { return true; }
-  bool NeedShowMask() const override { return true; }
-  PopupOpenEffect OpenEffectType() const override { return PopupOpenEffect::StretchIn; }
   std::string videoPlacement() const override { return "skill"; }
 
   using ADPopUp::Show;

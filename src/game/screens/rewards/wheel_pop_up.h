@@ -11,12 +11,8 @@ class Multi;
 
 // An offer with the multiplier wheel: "Claim" takes the prize as it is, and "Spin" stops the hand
 // and plays a video that multiplies the prize by the cell under it.
-class WheelPopUp : public ADPopUp {
+class WheelPopUp : public DialogPopUp<PopupOpenEffect::StretchIn, ADPopUp> {
  public:
-  bool PlayOpenEffect() const override { return true; }
-  bool NeedShowMask() const override { return true; }
-  PopupOpenEffect OpenEffectType() const override { return PopupOpenEffect::StretchIn; }
-
  protected:
   void InitPanelComponents() override;
   void ClickADBtn() override;

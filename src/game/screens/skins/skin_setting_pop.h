@@ -5,13 +5,10 @@
 namespace plinkora::game {
 
 // The rules of the collection, which say that nothing can be claimed.
-class SkinSettingPop : public PopUpBase {
+class SkinSettingPop : public DialogPopUp<PopupOpenEffect::StretchIn> {
  public:
   std::string_view PopName() const override { return "SkinSettingPop"; }
   GamePanel PopType() const override { return GamePanel::SkinSettingPop; }
-  bool PlayOpenEffect() const override { return true; }
-  bool NeedShowMask() const override { return true; }
-  PopupOpenEffect OpenEffectType() const override { return PopupOpenEffect::StretchIn; }
 
   using PopUpBase::Show;
   void Show() override;

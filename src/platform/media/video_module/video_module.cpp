@@ -2,6 +2,7 @@
 // are opened, and only as local files, so that a clip cannot make the decoder read anything else.
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -27,6 +28,8 @@ constexpr int kMaxSide = 4096;
 constexpr double kMaxAudioSeconds = 300.0;
 constexpr int kAudioRate = 44100;
 constexpr int kAudioChannels = 2;
+// What the letterbox around a scaled frame is filled with.
+constexpr std::array<uint8_t, 4> kOpaqueBlack{0, 0, 0, 0xff};
 
 struct FormatCloser {
   void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
@@ -51,6 +54,7 @@ using Format = std::unique_ptr<AVFormatContext, FormatCloser>;
 using Codec = std::unique_ptr<AVCodecContext, CodecCloser>;
 using Frame = std::unique_ptr<AVFrame, FrameCloser>;
 using Packet = std::unique_ptr<AVPacket, PacketCloser>;
+using Resampler = std::unique_ptr<SwrContext, ResampleCloser>;
 
 struct Failure {
   std::string reason;
@@ -109,6 +113,34 @@ Format OpenMp4(const char* path) {
   return format;
 }
 
+// Converts the track to stereo 16-bit samples at kAudioRate; null where it cannot.
+Resampler OpenResampler(AVCodecContext& codec) {
+  AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+  SwrContext* raw = nullptr;
+  if (swr_alloc_set_opts2(&raw, &stereo, AV_SAMPLE_FMT_S16, kAudioRate, &codec.ch_layout,
+                          codec.sample_fmt, codec.sample_rate, 0, nullptr) < 0 ||
+      swr_init(raw) < 0) {
+    swr_free(&raw);
+    return nullptr;
+  }
+  return Resampler(raw);
+}
+
+// Appends the samples that the decoder has ready, converted, while `pcm` is under `limit` bytes.
+void DrainAudio(AVCodecContext& codec, AVFrame& frame, SwrContext& resampler,
+                std::vector<uint8_t>& pcm, size_t limit) {
+  while (avcodec_receive_frame(&codec, &frame) == 0 && pcm.size() < limit) {
+    const int room = swr_get_out_samples(&resampler, frame.nb_samples);
+    if (room <= 0) continue;
+    const size_t start = pcm.size();
+    pcm.resize(start + static_cast<size_t>(room) * kAudioChannels * 2);
+    uint8_t* out = pcm.data() + start;
+    const int made = swr_convert(
+        &resampler, &out, room, const_cast<const uint8_t**>(frame.extended_data), frame.nb_samples);
+    pcm.resize(start + static_cast<size_t>(std::max(made, 0)) * kAudioChannels * 2);
+  }
+}
+
 }  // namespace
 
 struct PlinkoraVideo {
@@ -141,32 +173,13 @@ struct PlinkoraVideo {
     } catch (const Failure&) {
       return;
     }
-    AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-    SwrContext* raw = nullptr;
-    if (swr_alloc_set_opts2(&raw, &stereo, AV_SAMPLE_FMT_S16, kAudioRate, &codec->ch_layout,
-                            codec->sample_fmt, codec->sample_rate, 0, nullptr) < 0 ||
-        swr_init(raw) < 0) {
-      swr_free(&raw);
-      return;
-    }
-    const std::unique_ptr<SwrContext, ResampleCloser> resampler(raw);
+    const Resampler resampler = OpenResampler(*codec);
+    if (!resampler) return;
     std::vector<uint8_t> pcm;
     const size_t limit = static_cast<size_t>(kMaxAudioSeconds * kAudioRate) * kAudioChannels * 2;
     const Packet packet(av_packet_alloc());
     const Frame frame(av_frame_alloc());
-    auto drain = [&] {
-      while (avcodec_receive_frame(codec.get(), frame.get()) == 0 && pcm.size() < limit) {
-        const int room = swr_get_out_samples(resampler.get(), frame->nb_samples);
-        if (room <= 0) continue;
-        const size_t start = pcm.size();
-        pcm.resize(start + static_cast<size_t>(room) * kAudioChannels * 2);
-        uint8_t* out = pcm.data() + start;
-        const int made =
-            swr_convert(resampler.get(), &out, room,
-                        const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
-        pcm.resize(start + static_cast<size_t>(std::max(made, 0)) * kAudioChannels * 2);
-      }
-    };
+    const auto drain = [&] { DrainAudio(*codec, *frame, *resampler, pcm, limit); };
     while (av_read_frame(file.get(), packet.get()) >= 0 && pcm.size() < limit) {
       if (packet->stream_index == index && avcodec_send_packet(codec.get(), packet.get()) >= 0)
         drain();
@@ -216,7 +229,8 @@ struct PlinkoraVideo {
     if (!scaler) return false;
     for (int row = 0; row < height; ++row) {
       uint8_t* line = rgba + static_cast<ptrdiff_t>(row) * pitch;
-      for (int x = 0; x < width; ++x) std::memcpy(line + x * 4, "\0\0\0\xff", 4);
+      for (int x = 0; x < width; ++x)
+        std::memcpy(line + x * 4, kOpaqueBlack.data(), kOpaqueBlack.size());
     }
     const int left = (width - drawnWidth) / 2;
     const int top = (height - drawnHeight) / 2;

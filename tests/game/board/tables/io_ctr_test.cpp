@@ -1,5 +1,6 @@
 #include "game/board/tables/io_ctr.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "game/player_test.h"
@@ -86,18 +87,19 @@ TEST_F(TablesTest, AnyFaultNamesItsRowAndLeavesOnlyBuiltInValues) {
   const ControlData builtIn = IOCtr::BuiltInControlData();
   const int builtInRows = GameConfig::Instance().ReviveRaws;
   for (const auto& [table, row] : kFaults) {
-    SCOPED_TRACE(table + ": " + row);
+    SCOPED_TRACE(fmt::format("{}: {}", table, row));
     const std::string key = Split(row, ",").front();
     ControlData tables = builtIn;
     std::string& text = tables[table];
-    text = "\r\n" + text;
+    text.insert(0, "\r\n");
     // A row that pairs up by order stays in its place.
-    const size_t first = text.find("\n" + key + ",");
-    text = ReplaceAll(text, "\n" + key + ",", "\nunused,").insert(first, row + "\r");
+    const std::string keyed = fmt::format("\n{},", key);
+    const size_t first = text.find(keyed);
+    text = ReplaceAll(text, keyed, "\nunused,").insert(first, fmt::format("{}\r", row));
     tables["config"] += "\rreviveRow,6";
 
     Launch(0, tables);
-    EXPECT_TRUE(Logged("table \"" + table + "\", row \"" + key + "\""));
+    EXPECT_TRUE(Logged(fmt::format(R"(table "{}", row "{}")", table, key)));
     EXPECT_EQ(GameConfig::Instance().ReviveRaws, builtInRows);
     EXPECT_TRUE(player().IsGameDataInitSuccess);
   }
