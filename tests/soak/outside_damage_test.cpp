@@ -48,7 +48,19 @@ void PlayThreeMoves(HeadlessHost& host) {
 
 // A new player whose backend carries one of the six tables damaged: the game plays on the tables
 // it accepts, and a table that it refuses is named in the log and replaced by the built-in six.
-class TableDamageTest : public test::PlayTest {};
+class TableDamageTest : public test::PlayTest {
+ protected:
+  // Opens what shows the gifts, the skins, the missions and the rewards, and goes back to the
+  // board.
+  void VisitTheScreensTheTablesFill() {
+    bot::Bot bot(host(), {.seed = 6, .thinkSeconds = 0.0});
+    for (const char* button : {"InKind", "Dollar", "Record"}) {
+      Try(fmt::format("tap MainPop/TopBar/{}", button));
+      Do("wait 1");
+      bot.WaitForBoard();
+    }
+  }
+};
 
 TEST_F(TableDamageTest, ACutOrScrambledTableFallsBackToTheBuiltInOnes) {
   const Json config = ParseJson(local_backend::BuiltInConfiguration());
@@ -72,8 +84,9 @@ TEST_F(TableDamageTest, ACutOrScrambledTableFallsBackToTheBuiltInOnes) {
             {.dataDir = scratchDir() / fmt::format("backend-{}-{}-{}", round, name, cut),
              .configJson = DumpJson(damaged)});
         try {
-          Launch(PlayerSettings("organic", "fill", backend.Url()));
+          Launch(PlayerSettings("campaign", "fill", backend.Url()));
           PlayThreeMoves(host());
+          VisitTheScreensTheTablesFill();
         } catch (const std::exception& fault) {
           ADD_FAILURE() << what << ": " << fault.what();
         }
