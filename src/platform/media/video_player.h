@@ -33,7 +33,6 @@ class VideoPlayer : public Behaviour {
   double length() const { return clip_ ? clip_->length() : 0.0; }
   // There is one sound track, 0.
   void SetDirectAudioMute(int track, bool mute);
-  bool GetDirectAudioMute(int track) const { return track == 0 && muted_; }
 
  protected:
   void Update() override;

@@ -188,50 +188,58 @@ class WindowsTest : public FrameworkUiTest {
     return ObjectOf(*ui().Find<Window>()).template Get<Canvas>().sortingOrder();
   }
 
+  // The shop, preloaded and then opened with tag 7 in the middle group of layers.
+  ShopWindow& PreloadAndOpenTheShop() {
+    int preloaded = 0;
+    ui().PreLoad<ShopWindow>()->OnPreloaded([&] { ++preloaded; });
+    EXPECT_EQ(ui().Find<ShopWindow>()->state, ULifeState::PreLoad);
+    Settle();
+    ShopWindow& shop = *ui().Find<ShopWindow>();
+    EXPECT_EQ(preloaded, 1);
+    EXPECT_FALSE(ObjectOf(shop).activeSelf());
+    EXPECT_EQ(ObjectOf(shop).localPosition().x, BUController::kParkedX);
+    EXPECT_THAT(TakeDiary(), IsEmpty());
+
+    ui().Open<ShopWindow>(7);
+    Step(2);
+    EXPECT_EQ(shop.state, ULifeState::ShowAnim);
+    Settle();
+    EXPECT_EQ(shop.state, ULifeState::Showed);
+    EXPECT_EQ(shop.openTag, 7);
+    EXPECT_THAT(TakeDiary(), ElementsAre("ShopWindow init", "ShopWindow willShow",
+                                         "ShopWindow slides in", "ShopWindow shown"));
+    EXPECT_EQ(ObjectOf(shop).parent()->name(), "LMiddle");
+    EXPECT_EQ(SortingOrderOf<ShopWindow>(), 400);
+    return shop;
+  }
+  // An alert, opened from the shop's button in the top group of layers and closed by its own.
+  void TapThroughAnAlert(const ShopWindow& shop) {
+    Tap(ObjectOf(shop).At("Buy"));
+    Settle();
+    AlertWindow& alert = *ui().Find<AlertWindow>();
+    EXPECT_EQ(alert.state, ULifeState::Showed);
+    EXPECT_EQ(ObjectOf(alert).parent()->name(), "LScreen");
+    EXPECT_EQ(SortingOrderOf<AlertWindow>(), 1000);
+    EXPECT_EQ(ui().GetTopUI(UViewLayer::Screen), &alert);
+    TakeDiary();
+
+    // Its own button closes it for good, and its module with it.
+    Tap(ObjectOf(alert).At("Ok"));
+    Settle();
+    EXPECT_THAT(TakeDiary(), ElementsAre("AlertWindow willHide", "AlertWindow slides out",
+                                         "AlertWindow hided", "AlertWindow dispose"));
+    EXPECT_EQ(ui().Find<AlertWindow>(), nullptr);
+    EXPECT_FALSE(ui().IsViewShowInLayer(UViewLayer::Screen));
+    EXPECT_FALSE(IsLoaded("alert"));
+  }
+
  private:
   std::unique_ptr<Resources> package_;
 };
 
 TEST_F(WindowsTest, TapsTakeWindowsThroughPreloadShowHideAndCloseAcrossLayers) {
-  int preloaded = 0;
-  ui().PreLoad<ShopWindow>()->OnPreloaded([&] { ++preloaded; });
-  EXPECT_EQ(ui().Find<ShopWindow>()->state, ULifeState::PreLoad);
-  Settle();
-  ShopWindow& shop = *ui().Find<ShopWindow>();
-  EXPECT_EQ(preloaded, 1);
-  EXPECT_FALSE(ObjectOf(shop).activeSelf());
-  EXPECT_EQ(ObjectOf(shop).localPosition().x, BUController::kParkedX);
-  EXPECT_THAT(TakeDiary(), IsEmpty());
-
-  ui().Open<ShopWindow>(7);
-  Step(2);
-  EXPECT_EQ(shop.state, ULifeState::ShowAnim);
-  Settle();
-  EXPECT_EQ(shop.state, ULifeState::Showed);
-  EXPECT_EQ(shop.openTag, 7);
-  EXPECT_THAT(TakeDiary(), ElementsAre("ShopWindow init", "ShopWindow willShow",
-                                       "ShopWindow slides in", "ShopWindow shown"));
-  EXPECT_EQ(ObjectOf(shop).parent()->name(), "LMiddle");
-  EXPECT_EQ(SortingOrderOf<ShopWindow>(), 400);
-
-  // The shop's button opens an alert over it, in the top group of layers.
-  Tap(ObjectOf(shop).At("Buy"));
-  Settle();
-  AlertWindow& alert = *ui().Find<AlertWindow>();
-  EXPECT_EQ(alert.state, ULifeState::Showed);
-  EXPECT_EQ(ObjectOf(alert).parent()->name(), "LScreen");
-  EXPECT_EQ(SortingOrderOf<AlertWindow>(), 1000);
-  EXPECT_EQ(ui().GetTopUI(UViewLayer::Screen), &alert);
-  TakeDiary();
-
-  // Its own button closes it for good, and its module with it.
-  Tap(ObjectOf(alert).At("Ok"));
-  Settle();
-  EXPECT_THAT(TakeDiary(), ElementsAre("AlertWindow willHide", "AlertWindow slides out",
-                                       "AlertWindow hided", "AlertWindow dispose"));
-  EXPECT_EQ(ui().Find<AlertWindow>(), nullptr);
-  EXPECT_FALSE(ui().IsViewShowInLayer(UViewLayer::Screen));
-  EXPECT_FALSE(IsLoaded("alert"));
+  ShopWindow& shop = PreloadAndOpenTheShop();
+  TapThroughAnAlert(shop);
 
   // The shop hides itself, and keeps its object for the next time.
   Tap(ObjectOf(shop).At("Close"));

@@ -58,7 +58,6 @@ class AssetObject final : public IReference, public IAssestResponse {
 
   void SetName(std::string name, std::string loadPath);
   void SetSubType(AssetSubType type) { mSubAssetType = type; }
-  void SetModuleName(std::string module) { mModuleName = std::move(module); }
   const std::string& loadPath() const { return abLoadPath; }
   void SetLoadPath(std::string path) { abLoadPath = std::move(path); }
 

@@ -52,7 +52,6 @@ class SoundPlayer final : public ISoundData, public Owner {
   void SetSoundType(SoundType type);
   void SetAssetSubType(framework::AssetSubType type) { mAssetSubType = type; }
   void SetName(std::string name) { mName = std::move(name); }
-  void SetPlayState(SoundPlayState state) { PlayState = state; }
 
   void Play();
   void Pause();

@@ -2,11 +2,6 @@
 
 #include "game/screens/registry/pop_up_base.h"
 
-namespace plinkora {
-class Image;
-class Text;
-}  // namespace plinkora
-
 namespace plinkora::game {
 
 // The start-up screen. Its bar gives the remote configuration time to arrive; at nine tenths the

@@ -2,11 +2,6 @@
 
 #include "game/screens/registry/pop_up_base.h"
 
-namespace plinkora {
-class Image;
-class Text;
-}  // namespace plinkora
-
 namespace plinkora::game {
 
 // The current mission: what to do, how far the player has come, and a finish button that wakes only

@@ -4,11 +4,6 @@
 
 #include "game/screens/registry/pop_up_base.h"
 
-namespace plinkora {
-class Image;
-class Text;
-}  // namespace plinkora
-
 namespace plinkora::game {
 
 // The pretend cash-out: the play-money balance against the threshold, a choice of two payment

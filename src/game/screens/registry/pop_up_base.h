@@ -9,9 +9,12 @@
 #include "platform/scene/behaviour.h"
 #include "platform/scene/node.h"
 
+// The widgets that popups keep pointers to.
 namespace plinkora {
 class Button;
-}
+class Image;
+class Text;
+}  // namespace plinkora
 
 namespace plinkora::game {
 
