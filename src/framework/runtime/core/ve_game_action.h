@@ -52,8 +52,10 @@ class VeGameFunc {
   VeGameFunc& operator-=(const VeGameFunc& removed) {
     if (!*this || !removed) return *this;
     Targets kept = *targets_;
-    const auto found = std::ranges::find_end(kept, *removed.targets_);
-    kept.erase(found.begin(), found.end());
+    // Iterators rather than ranges::find_end, which clang's tools cannot read in this library.
+    const Targets& sought = *removed.targets_;
+    const auto found = std::find_end(kept.begin(), kept.end(), sought.begin(), sought.end());
+    if (found != kept.end()) kept.erase(found, found + static_cast<std::ptrdiff_t>(sought.size()));
     return Assign(std::move(kept));
   }
 
