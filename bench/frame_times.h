@@ -11,8 +11,9 @@
 namespace plinkora::bench {
 
 // Times what a window does for each frame but painting it: the frame's update, and the building of
-// its draw list, sprites and glyphs rasterised into the atlas included. A window skips the list
-// when nothing has changed; this builds it every frame, so it never flatters.
+// its draw list, sprites and glyphs rasterised into the atlas included, and apart from that the
+// same without the making of those pictures. A window skips the list when nothing has changed; this
+// builds it every frame, so it never flatters.
 class FrameTimes {
  public:
   explicit FrameTimes(HeadlessHost& host) : host_(host) {
@@ -28,6 +29,7 @@ class FrameTimes {
   void Clear() {
     frames_.clear();
     slowestUpdate_ = 0.0;
+    slowestUnrastered_ = 0.0;
     mostDrawCalls_ = 0;
   }
 
@@ -40,6 +42,7 @@ class FrameTimes {
   }
   double Slowest() const { return frames_.empty() ? 0.0 : std::ranges::max(frames_); }
   double SlowestUpdate() const { return slowestUpdate_; }
+  double SlowestUnrastered() const { return slowestUnrastered_; }
   size_t count() const { return frames_.size(); }
   size_t mostDrawCalls() const { return mostDrawCalls_; }
 
@@ -51,6 +54,7 @@ class FrameTimes {
     if (!counting_) return;
     frames_.push_back(updateSeconds + built.count());
     slowestUpdate_ = std::max(slowestUpdate_, updateSeconds);
+    slowestUnrastered_ = std::max(slowestUnrastered_, frames_.back() - builder_.rasterSeconds());
     mostDrawCalls_ = std::max(mostDrawCalls_, list.batches.size());
   }
 
@@ -58,6 +62,7 @@ class FrameTimes {
   DrawListBuilder builder_;
   std::vector<double> frames_;
   double slowestUpdate_ = 0.0;
+  double slowestUnrastered_ = 0.0;
   size_t mostDrawCalls_ = 0;
   bool counting_ = true;
 };

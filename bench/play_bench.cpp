@@ -140,6 +140,7 @@ void SlowestFrameOfAGame(benchmark::State& state) {
     player.PlayGames(1);
     Report(state, times);
     state.counters["slowest_update_ms"] = times.SlowestUpdate() / kMillisecond;
+    state.counters["slowest_unrastered_ms"] = times.SlowestUnrastered() / kMillisecond;
   }
 }
 BENCHMARK(SlowestFrameOfAGame)->Unit(benchmark::kSecond)->Iterations(1);

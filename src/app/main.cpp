@@ -11,8 +11,8 @@ namespace {
 void Play(Options options) {
   options.engine.seed = std::random_device()();
   WindowHost host(std::move(options.engine),
-                  {.title = "Plinkora", .icon = "ui/app_icon", .fitDesktop = !options.sizeGiven});
-  Start(host.engine());
+                  {.title = "Plinkora", .icon = "ui/app_icon", .fitDesktop = !options.sizeGiven},
+                  Start);
   host.Run();
 }
 

@@ -13,8 +13,11 @@ void EngineTest::StartEngine(std::string_view settingsJson, int64_t utcMillis) {
   StopEngine();
   const auto settingsFile = folder_.path() / "test-settings.json";
   ASSERT_TRUE(WriteFile(settingsFile, settingsJson));
-  host_ = std::make_unique<HeadlessHost>(
-      EngineOptions{.dataDir = dataDir(), .settingsFiles = {settingsFile}, .seed = 1}, utcMillis);
+  host_ = std::make_unique<HeadlessHost>(EngineOptions{.dataDir = dataDir(),
+                                                       .packageDir = packageDir_,
+                                                       .settingsFiles = {settingsFile},
+                                                       .seed = 1},
+                                         utcMillis);
 
   log_.clear();
   expectedExceptions_ = 0;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,9 @@ class EngineTest : public testing::Test {
   // data folder stays, so this is also how a test restarts the app.
   void StartEngine(std::string_view settingsJson = "{}", int64_t utcMillis = kStartUtcMillis);
   void StopEngine();
+  // The package that later starts read in place of the built one, so that a test may damage a
+  // copy of it; an empty path goes back to the built one.
+  void UsePackage(std::filesystem::path packageDir) { packageDir_ = std::move(packageDir); }
 
   HeadlessHost& host() { return *host_; }
   std::filesystem::path dataDir() const { return folder_.path() / "data"; }
@@ -52,6 +57,7 @@ class EngineTest : public testing::Test {
 
  private:
   TempDir folder_;
+  std::filesystem::path packageDir_;
   mutable std::mutex logMutex_;
   std::string log_;
   int expectedExceptions_ = 0;

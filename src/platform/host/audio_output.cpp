@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <chrono>
 
-#include <SDL_mixer.h>
 #include <fmt/format.h>
 
 #include "platform/core/log.h"
+#include "platform/host/mixer_library.h"
 #include "platform/media/sdl_handles.h"
 
 namespace plinkora {
@@ -20,13 +20,19 @@ constexpr int kMixedChannels = 1;
 // An effect that could not start in time would no longer match what is on screen.
 constexpr double kMaxLateSeconds = 0.2;
 
-bool OpenDevice() {
-  const bool opened =
-      Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kMixedChannels, kBufferFrames) == 0;
-  if (!opened) Log::Info(fmt::format("playing without sound: {}", SDL_GetError()));
+// The mixer, or null when the game plays in silence.
+const MixerLibrary* OpenDevice() {
+  std::string error;
+  const MixerLibrary* mixer = MixerLibrary::Get(error);
+  if (mixer != nullptr &&
+      mixer->OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kMixedChannels, kBufferFrames) != 0) {
+    error = SDL_GetError();
+    mixer = nullptr;
+  }
+  if (mixer == nullptr) Log::Info(fmt::format("playing without sound: {}", error));
   // SDL keeps an error text for each thread, and frees it by itself only for its own threads.
   SDL_TLSCleanup();
-  return opened;
+  return mixer;
 }
 
 int VolumeOf(const AudioSource& source) {
@@ -36,9 +42,9 @@ int VolumeOf(const AudioSource& source) {
 }  // namespace
 
 AudioOutput::~AudioOutput() {
-  if (opening_.valid()) open_ = opening_.get();
+  if (opening_.valid()) mixer_ = opening_.get();
   samples_.clear();
-  if (open_) Mix_CloseAudio();
+  if (mixer_ != nullptr) mixer_->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -46,10 +52,10 @@ void AudioOutput::BeginOpening() { opening_ = std::async(std::launch::async, Ope
 
 bool AudioOutput::IsOpen() {
   if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    open_ = opening_.get();
-    if (open_) Mix_AllocateChannels(kChannels);
+    mixer_ = opening_.get();
+    if (mixer_ != nullptr) mixer_->AllocateChannels(kChannels);
   }
-  return open_;
+  return mixer_ != nullptr;
 }
 
 void AudioOutput::Update(bool suspended) {
@@ -68,8 +74,11 @@ void AudioOutput::Update(bool suspended) {
 
 int AudioOutput::AudibleCount() const {
   int count = 0;
-  for (int channel = 0; open_ && channel < kChannels; ++channel) {
-    if (Mix_Playing(channel) && !Mix_Paused(channel) && Mix_Volume(channel, -1) > 0) ++count;
+  for (int channel = 0; mixer_ != nullptr && channel < kChannels; ++channel) {
+    if (mixer_->Playing(channel) != 0 && mixer_->Paused(channel) == 0 &&
+        mixer_->Volume(channel, -1) > 0) {
+      ++count;
+    }
   }
   return count;
 }
@@ -81,19 +90,19 @@ void AudioOutput::Follow(int channel, bool suspended) {
   const AudioSource* source = slot.source.get();
   const bool current = source != nullptr && source->playCount() == slot.playCount;
   const PlayState state = current ? source->state() : PlayState::Stopped;
-  const bool silent = Mix_Playing(channel) == 0;
+  const bool silent = mixer_->Playing(channel) == 0;
   if (state == PlayState::Stopped || (state == PlayState::Finished && (slot.loops || silent)) ||
       (silent && source->loop())) {
-    Mix_HaltChannel(channel);
+    mixer_->HaltChannel(channel);
     slot = {};
     return;
   }
 
-  Mix_Volume(channel, VolumeOf(*source));
+  mixer_->Volume(channel, VolumeOf(*source));
   if (suspended || state == PlayState::Paused) {
-    Mix_Pause(channel);
+    mixer_->Pause(channel);
   } else {
-    Mix_Resume(channel);
+    mixer_->Resume(channel);
   }
 }
 
@@ -105,13 +114,15 @@ void AudioOutput::Start(AudioSource& source) {
 
   *slot = {source, source.playCount(), source.loop()};
   const auto channel = static_cast<int>(slot - channels_.begin());
-  Mix_Volume(channel, VolumeOf(source));
-  Mix_PlayChannel(channel, samples, source.loop() ? -1 : 0);
+  mixer_->Volume(channel, VolumeOf(source));
+  mixer_->PlayChannelTimed(channel, samples, source.loop() ? -1 : 0, -1);
 }
 
 Mix_Chunk* AudioOutput::SamplesOf(const AudioClipRef& clip) {
   const auto [entry, isNew] = samples_.try_emplace(clip);
-  if (isNew) entry->second.reset(Mix_LoadWAV_RW(StreamOver(clip->wav()).get(), 0), Mix_FreeChunk);
+  if (isNew) {
+    entry->second.reset(mixer_->LoadWAV_RW(StreamOver(clip->wav()).get(), 0), mixer_->FreeChunk);
+  }
   return entry->second.get();
 }
 

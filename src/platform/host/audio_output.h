@@ -12,6 +12,8 @@ struct Mix_Chunk;
 
 namespace plinkora {
 
+struct MixerLibrary;
+
 // Makes the scene's audio sources heard. It follows their state and never changes it, so with no
 // device the game plays on the same, in silence.
 class AudioOutput {
@@ -42,8 +44,9 @@ class AudioOutput {
   void Start(AudioSource& source);
   Mix_Chunk* SamplesOf(const AudioClipRef& clip);
 
-  std::future<bool> opening_;
-  bool open_ = false;
+  std::future<const MixerLibrary*> opening_;
+  // Null until the device is open, and for good if it never opens.
+  const MixerLibrary* mixer_ = nullptr;
   std::array<Channel, kChannels> channels_;
   std::map<std::weak_ptr<const AudioClip>, std::shared_ptr<Mix_Chunk>, std::owner_less<>> samples_;
 };

@@ -40,7 +40,7 @@ void InstallServices(const EngineOptions& options) {
   InstallEngineOwned(std::make_unique<Device>(Device::Detect(options.dataDir, packageDir)));
   InstallEngineOwned(std::make_unique<StoredSettings>(options.dataDir / "settings.db"));
   InstallEngineOwned(std::make_unique<Resources>(packageDir));
-  WebClient::Instance();
+  InstallEngineOwned(std::make_unique<WebClient>(options.loadWebLibraryAtOnce));
   Scheduler::Instance();
   TweenPlayer::Instance();
   World::Instance();

@@ -22,6 +22,9 @@ struct EngineOptions {
   WallClock wallClock = WallClock::System();
   int width = 720;
   int height = 1280;
+  // A window asks for it once its first frame is drawn: loading it alongside the graphics
+  // drivers would slow theirs.
+  bool loadWebLibraryAtOnce = true;
 };
 
 // The running app: it owns every service and single instance, and runs the frames that a host

@@ -84,6 +84,12 @@ Window::Window(const WindowOptions& options, PixelSize size) {
   SDL_SetWindowMinimumSize(window_.get(), kMinSize.width, kMinSize.height);
 }
 
+PixelSize Window::SizeInPixels() const {
+  PixelSize size;
+  SDL_GetWindowSizeInPixels(window_.get(), &size.width, &size.height);
+  return size;
+}
+
 void Window::SetIcon(const Sprite& icon) {
   const TextureRef picture = icon.texture() ? icon.texture() : icon.Rasterize(kIconSide, kIconSide);
   if (!picture) return;

@@ -16,6 +16,8 @@ class Window {
   Window(const WindowOptions& options, PixelSize size);
 
   SDL_Window& handle() const { return *window_; }
+  // In real pixels, as the graphics device will have them.
+  PixelSize SizeInPixels() const;
   void SetIcon(const Sprite& icon);
   // Of the display that the window is on.
   int RefreshRate() const;

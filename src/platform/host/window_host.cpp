@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -34,9 +35,10 @@ constexpr auto kPausedPoll = 250ms;
 // The display's own beat paces the frames. Waking a little early keeps from missing one.
 constexpr auto kPacedSecond = 900'000us;
 
-EngineOptions WithSize(EngineOptions options, PixelSize size) {
+EngineOptions ForWindow(EngineOptions options, PixelSize size) {
   options.width = size.width;
   options.height = size.height;
+  options.loadWebLibraryAtOnce = false;
   return options;
 }
 
@@ -44,28 +46,31 @@ EngineOptions WithSize(EngineOptions options, PixelSize size) {
 
 class WindowHost::Loop {
  public:
-  Loop(EngineOptions engineOptions, const WindowOptions& windowOptions)
-      : window_(windowOptions, {engineOptions.width, engineOptions.height}),
-        painter_(window_.handle()),
-        engine_(WithSize(std::move(engineOptions), painter_.OutputSize())) {
+  Loop(EngineOptions engineOptions, const WindowOptions& windowOptions,
+       const WindowHost::StartHook& start)
+      : window_(windowOptions, {engineOptions.width, engineOptions.height}) {
+    auto preparing = std::async(std::launch::async, [&] {
+      Prepare(ForWindow(std::move(engineOptions), window_.SizeInPixels()), start);
+    });
+    painter_.emplace(window_.handle());
+    preparing.get();
     if (const SpriteRef icon = Resources::Instance().LoadSprite(windowOptions.icon)) {
       window_.SetIcon(*icon);
     }
     Screen::Instance().SetCapturer([this] {
-      painter_.Paint(builder_.BuildStill());
-      return painter_.ReadPixels();
+      painter_->Paint(builder_.BuildStill());
+      return painter_->ReadPixels();
     });
   }
 
-  Engine& engine() { return engine_; }
+  Engine& engine() { return *engine_; }
   const DrawStats& stats() const { return stats_; }
   void Quit() { quitting_ = true; }
 
   void Run() {
     SDL_ShowWindow(&window_.handle());
-    lastFrame_ = lastActivity_ = SteadyClock::now();
-    RunFrame();
-    DrawIfStale();
+    DrawPrepared();
+    WebClient::Instance().BeginLoading();
     audio_.BeginOpening();
     while (!quitting_) {
       SleepUntilDue();
@@ -80,6 +85,30 @@ class WindowHost::Loop {
   }
 
  private:
+  void Prepare(EngineOptions options, const WindowHost::StartHook& start) {
+    engine_ = std::make_unique<Engine>(options);
+    if (start) start(*engine_);
+    lastFrame_ = lastActivity_ = SteadyClock::now();
+    RunFrame();
+    prepared_ = &builder_.BuildFrame();
+    preparedRevision_ = World::Instance().revision();
+  }
+
+  // The first list carries the atlas's first pictures, so it is painted even when a change of
+  // size or scene since then calls for another at once.
+  void DrawPrepared() {
+    const DrawList& list = *std::exchange(prepared_, nullptr);
+    const PixelSize size = painter_->OutputSize();
+    if (size == list.size) {
+      Draw(list);
+      drawnRevision_ = preparedRevision_;
+      return;
+    }
+    painter_->Paint(list);
+    Screen::Instance().Resize(size.width, size.height);
+    DrawIfStale();
+  }
+
   bool IsResting() const {
     const Input& input = Input::Instance();
     return lastFrame_ - lastActivity_ > kRestAfter && !input.pointerHeld() && !input.hasQueued() &&
@@ -110,7 +139,7 @@ class WindowHost::Loop {
       const bool focused = kind == SDL_WINDOWEVENT_FOCUS_GAINED;
       if (std::exchange(focused_, focused) != focused) World::Instance().NotifyFocus(focused);
     } else if (kind == SDL_WINDOWEVENT_SIZE_CHANGED || kind == SDL_WINDOWEVENT_EXPOSED) {
-      const PixelSize size = painter_.OutputSize();
+      const PixelSize size = painter_->OutputSize();
       Screen::Instance().Resize(size.width, size.height);
       drawnRevision_.reset();
     }
@@ -128,17 +157,20 @@ class WindowHost::Loop {
   void RunFrame() {
     const auto now = SteadyClock::now();
     const size_t tweensBefore = TweenPlayer::Instance().startedCount();
-    engine_.RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count());
+    engine_->RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count());
     if (TweenPlayer::Instance().startedCount() != tweensBefore) lastActivity_ = now;
     ++stats_.framesRun;
   }
 
   void DrawIfStale() {
     if (drawnRevision_ == World::Instance().revision() && !builder_.unsettled()) return;
-    const DrawList& list = builder_.BuildFrame();
-    painter_.Paint(list);
-    painter_.Present();
+    Draw(builder_.BuildFrame());
     drawnRevision_ = World::Instance().revision();
+  }
+
+  void Draw(const DrawList& list) {
+    painter_->Paint(list);
+    painter_->Present();
     lastActivity_ = lastFrame_;
     ++stats_.framesDrawn;
     stats_.drawCalls = std::max(stats_.drawCalls, static_cast<int>(list.batches.size()));
@@ -154,8 +186,11 @@ class WindowHost::Loop {
   }
 
   Window window_;
-  SdlPainter painter_;
+  std::optional<SdlPainter> painter_;
   DrawListBuilder builder_;
+  // Made with the engine's first frame, until it is drawn.
+  const DrawList* prepared_ = nullptr;
+  uint64_t preparedRevision_ = 0;
   DrawStats stats_;
   SteadyClock::time_point lastFrame_;
   SteadyClock::time_point lastActivity_;
@@ -164,13 +199,14 @@ class WindowHost::Loop {
   bool minimised_ = false;
   bool paused_ = false;
   bool quitting_ = false;
-  Engine engine_;
+  std::unique_ptr<Engine> engine_;
   // Last, so that the thread that opens it, which may log, ends before the engine does.
   AudioOutput audio_;
 };
 
-WindowHost::WindowHost(EngineOptions engineOptions, const WindowOptions& windowOptions)
-    : loop_(std::make_unique<Loop>(std::move(engineOptions), windowOptions)) {}
+WindowHost::WindowHost(EngineOptions engineOptions, const WindowOptions& windowOptions,
+                       const StartHook& start)
+    : loop_(std::make_unique<Loop>(std::move(engineOptions), windowOptions, start)) {}
 
 WindowHost::~WindowHost() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,9 +28,14 @@ struct DrawStats {
 // has changed, and while nothing changes it runs few frames and sleeps between them.
 class WindowHost {
  public:
+  using StartHook = std::function<void(Engine&)>;
+
   // Throws std::runtime_error with one line for the user when there is no display, or when the
-  // engine cannot start. The window stays hidden until Run.
-  WindowHost(EngineOptions engineOptions, const WindowOptions& windowOptions);
+  // engine cannot start. The window stays hidden until Run. The engine is made, `start` given it
+  // and its first frame run and laid out on another thread, while the graphics device is made,
+  // which takes longer; neither touches the window.
+  WindowHost(EngineOptions engineOptions, const WindowOptions& windowOptions,
+             const StartHook& start = {});
   ~WindowHost();
 
   Engine& engine();

@@ -4,13 +4,13 @@
 #include <chrono>
 #include <cstdlib>
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include "platform/core/clock.h"
 #include "platform/core/engine_owned.h"
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
+#include "platform/io/curl_library.h"
 
 namespace plinkora {
 namespace {
@@ -80,18 +80,24 @@ class WebClient::Transfer {
  public:
   explicit Transfer(WebRequest request) : request_(std::move(request)) {}
   ~Transfer() {
-    if (multi_ != nullptr) curl_multi_remove_handle(multi_, easy_.get());
+    if (multi_ != nullptr) curl_->multi_remove_handle(multi_, easy_.get());
   }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 
-  void Start(CURLM* multi) {
+  bool started() const { return started_; }
+
+  // With no library, `multi` is null and `error` says why.
+  void Start(const CurlLibrary* curl, CURLM* multi, const std::string& error) {
+    started_ = true;
     if (const auto refusal = FindRefusal(request_)) return Fail(*refusal);
-    easy_.reset(curl_easy_init());
+    if (curl == nullptr) return Fail(error);
+    curl_ = curl;
+    easy_ = {curl->easy_init(), curl->easy_cleanup};
     SetSafetyOptions();
     SetRequestOptions();
     SetCallbacks();
-    if (curl_multi_add_handle(multi, easy_.get()) != CURLM_OK)
+    if (curl->multi_add_handle(multi, easy_.get()) != CURLM_OK)
       return Fail("Cannot start the request");
     multi_ = multi;
   }
@@ -99,9 +105,9 @@ class WebClient::Transfer {
   void Finish(CURLcode result) {
     if (finished_) return;
     if (result != CURLE_OK)
-      return Fail(tooLarge_ ? "The reply is too large" : curl_easy_strerror(result));
+      return Fail(tooLarge_ ? "The reply is too large" : curl_->easy_strerror(result));
     long status = 0;
-    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl_->easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
     response_.status = static_cast<int>(status);
     response_.outcome = status < 400 ? WebOutcome::Success : WebOutcome::ProtocolError;
     if (!response_.ok()) response_.error = statusLine_;
@@ -131,7 +137,7 @@ class WebClient::Transfer {
  private:
   template <class Value>
   void Set(CURLoption option, Value value) {
-    curl_easy_setopt(easy_.get(), option, value);
+    curl_->easy_setopt(easy_.get(), option, value);
   }
 
   void SetSafetyOptions() {
@@ -166,7 +172,8 @@ class WebClient::Transfer {
   }
 
   void AddHeaderLine(const std::string& line) {
-    headerLines_.reset(curl_slist_append(headerLines_.release(), line.c_str()));
+    headerLines_ = {curl_->slist_append(headerLines_.release(), line.c_str()),
+                    curl_->slist_free_all};
   }
 
   template <bool (Transfer::*Take)(std::string_view)>
@@ -206,8 +213,9 @@ class WebClient::Transfer {
 
   float Progress() const {
     if (finished_) return response_.ok() ? 1.f : progress_;
+    if (!started_) return 0.f;
     curl_off_t total = 0;
-    curl_easy_getinfo(easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    curl_->easy_getinfo(easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     return total > 0 ? static_cast<float>(response_.body.size()) / static_cast<float>(total) : 0.f;
   }
 
@@ -222,24 +230,26 @@ class WebClient::Transfer {
   size_t headerBytes_ = 0;
   float progress_ = 0.f;
   bool tooLarge_ = false;
+  bool started_ = false;
   bool finished_ = false;
   double sentAt_ = Clock::Instance().realTime();
   SteadyClock::time_point sentAtSteady_ = SteadyClock::now();
-  std::unique_ptr<curl_slist, void (*)(curl_slist*)> headerLines_{nullptr, curl_slist_free_all};
-  std::unique_ptr<CURL, void (*)(CURL*)> easy_{nullptr, curl_easy_cleanup};
+  const CurlLibrary* curl_ = nullptr;
+  std::unique_ptr<curl_slist, void (*)(curl_slist*)> headerLines_{nullptr, nullptr};
+  std::unique_ptr<CURL, void (*)(CURL*)> easy_{nullptr, nullptr};
   CURLM* multi_ = nullptr;
 };
 
 // The sockets that all transfers share.
 class WebClient::Connections {
  public:
-  Connections() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
+  explicit Connections(const CurlLibrary& curl) : curl_(curl) {
+    curl_.global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_.multi_init();
   }
   ~Connections() {
-    curl_multi_cleanup(multi_);
-    curl_global_cleanup();
+    curl_.multi_cleanup(multi_);
+    curl_.global_cleanup();
   }
   Connections(const Connections&) = delete;
   Connections& operator=(const Connections&) = delete;
@@ -248,29 +258,32 @@ class WebClient::Connections {
 
   void Advance() {
     int remaining = 0;
-    curl_multi_perform(multi_, &remaining);
-    while (const CURLMsg* message = curl_multi_info_read(multi_, &remaining)) {
+    curl_.multi_perform(multi_, &remaining);
+    while (const CURLMsg* message = curl_.multi_info_read(multi_, &remaining)) {
       Transfer* transfer = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      curl_.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
       transfer->Finish(message->data.result);
     }
   }
 
-  void WaitForTraffic() { curl_multi_poll(multi_, nullptr, 0, kPollMillis, nullptr); }
+  void WaitForTraffic() { curl_.multi_poll(multi_, nullptr, 0, kPollMillis, nullptr); }
 
  private:
+  const CurlLibrary& curl_;
   CURLM* multi_;
 };
 
-WebClient::WebClient() = default;
+WebClient::WebClient(bool loadAtOnce) {
+  if (loadAtOnce) BeginLoading();
+}
+
 WebClient::~WebClient() = default;
 
 WebClient& WebClient::Instance() { return EngineOwned<WebClient>(); }
 
 Task<WebResponse> WebClient::Send(WebRequest request) {
-  if (!connections_) connections_ = std::make_unique<Connections>();
   Transfer& transfer = *transfers_.emplace_back(std::make_unique<Transfer>(std::move(request)));
-  transfer.Start(connections_->multi());
+  if (Loaded()) StartWaiting();
   return transfer.source.MakeTask();
 }
 
@@ -283,7 +296,11 @@ void WebClient::Pump() {
   const auto unwanted = [](const auto& each) { return !each->source.wanted(); };
   std::erase_if(transfers_, unwanted);
   if (transfers_.empty()) return;
-  connections_->Advance();
+  // Those still waiting for the library may run out of time meanwhile.
+  if (Loaded()) {
+    StartWaiting();
+    if (connections_) connections_->Advance();
+  }
   // Whoever gets a reply may send the next request, which must wait for a later frame.
   const size_t count = transfers_.size();
   for (size_t i = 0; i < count; ++i) transfers_[i]->Deliver();
@@ -295,9 +312,41 @@ void WebClient::AwaitTransfers() {
     return std::ranges::any_of(transfers_, &Transfer::WorthWaitingFor);
   };
   std::erase_if(transfers_, [](const auto& each) { return !each->source.wanted(); });
+  BeginLoading();
+  if (loading_.valid()) loading_.get();
+  loaded_ = true;
+  StartWaiting();
   while (waiting()) {
     connections_->Advance();
     if (waiting()) connections_->WaitForTraffic();
+  }
+}
+
+void WebClient::BeginLoading() {
+  if (loaded_ || loading_.valid()) return;
+  loading_ = std::async(std::launch::async, [] {
+    std::string error;
+    CurlLibrary::Get(error);
+  });
+}
+
+bool WebClient::Loaded() {
+  if (!loaded_ && loading_.valid() &&
+      loading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    loading_.get();
+    loaded_ = true;
+  }
+  return loaded_;
+}
+
+void WebClient::StartWaiting() {
+  std::string error;
+  const CurlLibrary* curl = CurlLibrary::Get(error);
+  if (curl != nullptr && !connections_) connections_ = std::make_unique<Connections>(*curl);
+  for (const auto& transfer : transfers_) {
+    if (!transfer->started()) {
+      transfer->Start(curl, connections_ ? connections_->multi() : nullptr, error);
+    }
   }
 }
 

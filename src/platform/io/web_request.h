@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,7 +61,8 @@ bool IsWebAddress(std::string_view url);
 // HTTP and HTTPS, and nothing else, redirects included. It never blocks a frame.
 class WebClient {
  public:
-  WebClient();
+  // Unless `loadAtOnce`, requests wait for a call to BeginLoading.
+  explicit WebClient(bool loadAtOnce = true);
   ~WebClient();
 
   static WebClient& Instance();
@@ -72,6 +74,8 @@ class WebClient {
 
   // A step of the frame: moves the transfers on and completes those that are done.
   void Pump();
+  // Loads libcurl on a thread of its own, unless that has begun.
+  void BeginLoading();
   // For hosts that run faster than real time: blocks until every transfer is ready to complete or
   // has had one real second since it was sent.
   void AwaitTransfers();
@@ -80,6 +84,13 @@ class WebClient {
   class Connections;
   class Transfer;
 
+  // Whether the library has loaded, without waiting for it.
+  bool Loaded();
+  // Requests sent while it loaded wait for it, and then go out in the order they were sent.
+  void StartWaiting();
+
+  std::future<void> loading_;
+  bool loaded_ = false;
   // Made for the first request: setting up TLS would otherwise slow every start.
   std::unique_ptr<Connections> connections_;
   std::vector<std::unique_ptr<Transfer>> transfers_;

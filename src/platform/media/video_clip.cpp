@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include "platform/core/log.h"
+#include "platform/core/shared_library.h"
 #include "platform/io/resources.h"
 #include "platform/media/video_module/video_module_api.h"
 
@@ -32,12 +32,6 @@ std::filesystem::path ModulePath() {
   return FindPackageDir().parent_path().parent_path() / "lib/plinkora/libplinkora_video.so";
 }
 
-template <class Function>
-bool Bind(void* library, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(library, name));
-  return function != nullptr;
-}
-
 VideoModule LoadModule() {
   VideoModule module;
   const std::string path = ModulePath().string();
@@ -47,14 +41,14 @@ VideoModule LoadModule() {
     return module;
   }
   decltype(&plinkora_video_api) api = nullptr;
-  module.loaded = Bind(library, "plinkora_video_api", api) && api() == PLINKORA_VIDEO_API &&
-                  Bind(library, "plinkora_video_open", module.open) &&
-                  Bind(library, "plinkora_video_close", module.close) &&
-                  Bind(library, "plinkora_video_width", module.width) &&
-                  Bind(library, "plinkora_video_height", module.height) &&
-                  Bind(library, "plinkora_video_length", module.length) &&
-                  Bind(library, "plinkora_video_next", module.next) &&
-                  Bind(library, "plinkora_video_audio", module.audio);
+  module.loaded = BindSymbol(library, "plinkora_video_api", api) && api() == PLINKORA_VIDEO_API &&
+                  BindSymbol(library, "plinkora_video_open", module.open) &&
+                  BindSymbol(library, "plinkora_video_close", module.close) &&
+                  BindSymbol(library, "plinkora_video_width", module.width) &&
+                  BindSymbol(library, "plinkora_video_height", module.height) &&
+                  BindSymbol(library, "plinkora_video_length", module.length) &&
+                  BindSymbol(library, "plinkora_video_next", module.next) &&
+                  BindSymbol(library, "plinkora_video_audio", module.audio);
   if (!module.loaded) Log::Error(fmt::format("The video module {} is of another version.", path));
   return module;
 }

@@ -1,5 +1,8 @@
 #include "platform/io/web_request.h"
 
+#include <memory>
+
+#include "platform/core/engine_owned.h"
 #include "support/engine_test.h"
 #include "support/http_server.h"
 
@@ -62,6 +65,28 @@ TEST_F(Web, RefusesOrGivesUpOnWhatIsUnsafeOrBroken) {
     EXPECT_EQ(response.body, "");
   }
   EXPECT_EQ(server.Requests("/fine").size(), 1);
+}
+
+// A window loads the web library only after its first frame; requests sent before then wait for
+// it, and their time runs meanwhile. Its frames never wait for a transfer, as the headless host's
+// do, so they are run here by hand.
+TEST_F(Web, RequestsWaitForTheLibraryAndTimeOutWhileTheyWait) {
+  server.Serve("/fine", "yes");
+  WebClient& client = InstallEngineOwned(std::make_unique<WebClient>(false));
+  const auto frames = [this](int count) {
+    for (int frame = 0; frame < count; ++frame) host().engine().RunFrame(1.0);
+  };
+  Task<WebResponse> late = client.Send({.url = server.Url("/fine"), .timeoutSeconds = 2});
+  Task<WebResponse> waiting = client.Send({.url = server.Url("/fine")});
+  frames(3);
+  ASSERT_TRUE(late.done());
+  EXPECT_EQ(late.TakeResult().error, "Request timeout");
+  EXPECT_FALSE(waiting.done());
+  EXPECT_TRUE(server.Requests("/fine").empty());
+
+  client.BeginLoading();
+  while (!waiting.done()) Step();
+  EXPECT_EQ(waiting.TakeResult().body, "yes");
 }
 
 }  // namespace

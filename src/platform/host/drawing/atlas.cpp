@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -41,6 +42,21 @@ Texture Padded(const Texture& picture) {
   SpreadColorIntoClearPixels(pixels);
   return pixels;
 }
+
+// Adds the time from its making to its end to `total`.
+class Stopwatch {
+ public:
+  explicit Stopwatch(double& total) : total_(total) {}
+  ~Stopwatch() {
+    total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun_).count();
+  }
+  Stopwatch(const Stopwatch&) = delete;
+  Stopwatch& operator=(const Stopwatch&) = delete;
+
+ private:
+  double& total_;
+  std::chrono::steady_clock::time_point begun_ = std::chrono::steady_clock::now();
+};
 
 float NextCoarseZoom(float zoom) { return std::exp2(std::ceil(std::log2(zoom) * 2.f) / 2.f); }
 
@@ -95,8 +111,11 @@ PixelRect Atlas::RegionOf(const Sprite& sprite, float zoom, int greyStep) {
   } else if (deferring_) {
     rasters_.push_back({&sprite, size});
     return {};
-  } else if (const TextureRef picture = sprite.Rasterize(size.width, size.height)) {
-    region = Add(*picture, greyStep);
+  } else {
+    const Stopwatch stopwatch(rasterSeconds_);
+    if (const TextureRef picture = sprite.Rasterize(size.width, size.height)) {
+      region = Add(*picture, greyStep);
+    }
   }
   variants.push_back({size, greyStep, version, region});
   return region;
@@ -113,6 +132,7 @@ Atlas::Raster* Atlas::RasterOf(const Sprite& sprite, PixelSize size) {
 bool Atlas::RasteriseNoted() {
   const auto noted = std::ranges::count(rasters_, false, &Raster::made);
   if (noted == 0) return false;
+  const Stopwatch stopwatch(rasterSeconds_);
   // Largest first, so that no thread is left with a large picture when the others are done.
   std::ranges::sort(rasters_, std::greater(),
                     [](const Raster& each) { return each.size.width * each.size.height; });
@@ -142,6 +162,7 @@ bool Atlas::RasteriseNoted() {
 const AtlasGlyph& Atlas::GlyphOf(const Font& font, uint32_t glyph, const GlyphStyle& style) {
   const auto [entry, isNew] = fonts_[&font].Of(font).try_emplace(KeyOf(glyph, style));
   if (!isNew) return entry->second;
+  const Stopwatch stopwatch(rasterSeconds_);
   if (const auto image = font.Rasterize(glyph, style)) {
     entry->second = {Add(image->pixels),
                      {static_cast<float>(image->left), static_cast<float>(image->top)}};

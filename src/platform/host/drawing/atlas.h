@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/host/drawing/draw_list.h"
@@ -49,6 +50,8 @@ class Atlas {
 
   // The pictures added since the last call.
   std::vector<AtlasUpload> TakeUploads();
+  // The wall time spent making pictures of sprites and glyphs since the last call.
+  double TakeRasterSeconds() { return std::exchange(rasterSeconds_, 0.0); }
 
  private:
   struct Variant {
@@ -90,6 +93,7 @@ class Atlas {
   std::vector<AtlasUpload> uploads_;
   bool deferring_ = false;
   std::vector<Raster> rasters_;
+  double rasterSeconds_ = 0.0;
 };
 
 }  // namespace plinkora

@@ -101,8 +101,10 @@ const DrawList& DrawListBuilder::Build(bool still) {
 
   scales_.BeginFrame(still);
   CollectGraphics(graphics_);
+  rasterSeconds_ = 0.0;
   AddSceneRasterisingTogether();
   if (atlas_.overflowed()) Repack();
+  rasterSeconds_ += atlas_.TakeRasterSeconds();
   atlas_.ForgetRasters();
   list_.atlasSize = atlas_.size();
   list_.uploads = atlas_.TakeUploads();
@@ -126,6 +128,7 @@ void DrawListBuilder::Repack() {
   const PixelSize* largest = std::end(kAtlasSizes) - 1;
   do {
     if (atlasIsCrowded_ && size != largest) ++size;
+    rasterSeconds_ += atlas_.TakeRasterSeconds();
     atlas_ = Atlas(*size);
     AddSceneRasterisingTogether();
     atlasIsCrowded_ = atlas_.overflowed() || atlas_.UsedShare() > kCrowdedShare;

@@ -25,6 +25,8 @@ class DrawListBuilder {
   const DrawList& BuildStill() { return Build(true); }
   // The next frame may be sharper than the last, even if nothing changes.
   bool unsettled() const { return scales_.unsettled(); }
+  // Of the last list built, the wall time spent making pictures of sprites and glyphs.
+  double rasterSeconds() const { return rasterSeconds_; }
 
  private:
   // How one graphic gets onto the screen.
@@ -72,6 +74,7 @@ class DrawListBuilder {
   Affine worldToPixels_;
   std::vector<PlacedGraphic> graphics_;
   DrawList list_;
+  double rasterSeconds_ = 0.0;
 };
 
 }  // namespace plinkora
