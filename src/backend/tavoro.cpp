@@ -23,7 +23,8 @@ using common::SenbrelApplication;
 
 constexpr const char* kTavoroDataKey = "tavoroData";
 constexpr int kReportIntervalMillis = 15'000;
-constexpr int kMaxInitRetries = 31;
+// A retry is scheduled while no more than this many have been: 31 in all.
+constexpr int kMaxRetryTimes = 30;
 // The n-th retry waits n times this long.
 constexpr int kInitRetryStepMillis = 10'000;
 
@@ -55,7 +56,7 @@ Tavoro::~Tavoro() = default;
 void Tavoro::InitLogEventReporter() {
   LogEventReporter::Initialize();
   if (Config) AddConfigEventParameters();
-  LogEvent("app_start");
+  if (!std::exchange(appStartReported_, true)) LogEvent("app_start");
 }
 
 Task<> Tavoro::Init(std::string appId, std::string appDevKey, const std::string& configJson,
@@ -75,13 +76,14 @@ Task<> Tavoro::Init(std::string appId, std::string appDevKey,
                     common::CommonEventParameter commonEventParameters) {
   Logger().SetEnableLogLevel(LogLevel);
   AppId = appId;
+  appDevKey_ = appDevKey;
   const std::string freshDeviceId = SenbrelApplication::GetDeviceId();
   if (common::IsEmpty(DeviceId)) DeviceId = freshDeviceId;
   AddCommonEventParameter("deviceId", *DeviceId);
   // Once a process: a retry runs this again.
   if (!std::exchange(tavoroSignatureHttpRequestHandlerAdded_, true)) {
     HttpUtility::AddHttpRequestHandler(
-        std::make_shared<TavoroSignatureHttpRequestHandler>(appId, appDevKey, Version));
+        std::make_shared<TavoroSignatureHttpRequestHandler>(AppId, appDevKey_, Version));
   }
   for (const auto& [name, value] : commonEventParameters) AddCommonEventParameter(name, value);
 
@@ -100,7 +102,7 @@ Task<> Tavoro::Init(std::string appId, std::string appDevKey,
   const BindResponse answer = co_await bind;
   if (answer.Succeeded()) {
     FinishInit("Tavoro init finished.");
-  } else if (initRetryTimes_ < kMaxInitRetries) {
+  } else if (initRetryTimes_ <= kMaxRetryTimes) {
     ++initRetryTimes_;
     Logger().Log(answer.FailureLevel(common::LogLevel::Warning), "Init method retry, times:${0}",
                  initRetryTimes_);

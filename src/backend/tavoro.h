@@ -172,16 +172,19 @@ class Tavoro final : public common::SenbrelBase, public Owner {
   int64_t deltaTimestamp_ = 0;
   int64_t gameStartTime_;
   int64_t lastReportSuccessTime_;
+  // Given to Init, for the request signer.
+  std::string appDevKey_;
   int initRetryTimes_ = 0;
   int getConfigRetyTimes_ = 0;
   int appLoginRetryTimes_ = 0;
   bool tavoroSignatureHttpRequestHandlerAdded_ = false;
+  bool appStartReported_ = false;
   Lifetime loginInFlight_;
   bool loginGivenUp_ = false;
 
   std::vector<AbGroupDto> abGroups_;
   OptionalText controlData_;
-  // Empty until the backend's event reporter is registered.
+  bool tavoroLogEventReporterAdded_ = false;
   std::string tavoroReporterName_;
 
   std::optional<common::UserAsset> userAsset_;

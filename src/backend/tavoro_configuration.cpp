@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "backend/events/tavoro_log_event_reporter.h"
 #include "backend/tavoro.h"
@@ -163,7 +164,7 @@ void Tavoro::EnableEventCounter(std::vector<common::EventCounterConfiguration> e
 void Tavoro::UseTavoroEventReporter(std::optional<common::TextList> eventNames,
                                     common::TextMap eventNameMap,
                                     common::TextMap eventParameterNameMap) {
-  if (tavoroReporterName_.empty()) {
+  if (!std::exchange(tavoroLogEventReporterAdded_, true)) {
     const common::TextList names = eventNames.value_or(common::TextList());
     const auto reporter = std::make_shared<TavoroLogEventReporter>(*this, names);
     tavoroReporterName_ = reporter->Name();

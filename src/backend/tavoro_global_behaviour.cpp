@@ -25,6 +25,16 @@ void TavoroGlobalBehaviour::Start() {
   InvokeRepeating("Tick", 0.f, kTickSeconds, [this] { Tick(); });
 }
 
-void TavoroGlobalBehaviour::Tick() { StartRoutine(common::TimesTaskManager::Tick()); }
+// A task that waits on the network keeps the tick open, and the calls meanwhile have nothing to do.
+void TavoroGlobalBehaviour::Tick() {
+  if (isInTick_.expired()) StartRoutine(RunTick());
+}
+
+Task<> TavoroGlobalBehaviour::RunTick() {
+  const Owner tick;
+  isInTick_ = tick.lifetime();
+  auto run = common::TimesTaskManager::Tick();
+  co_await run;
+}
 
 }  // namespace plinkora::backend

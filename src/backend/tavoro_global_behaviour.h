@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/services/senbrel_behaviour_base.h"
+#include "platform/core/handle.h"
+#include "platform/core/task.h"
 #include "platform/scene/node.h"
 
 namespace plinkora::backend {
@@ -25,6 +27,10 @@ class TavoroGlobalBehaviour final : public common::SenbrelBehaviourBase {
 
  private:
   void Start() override;
+  Task<> RunTick();
+
+  // Alive while a tick of the tasks is open, which may be for many frames.
+  Lifetime isInTick_;
 };
 
 }  // namespace plinkora::backend

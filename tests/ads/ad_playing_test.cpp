@@ -4,10 +4,12 @@
 #include <gmock/gmock.h>
 
 #include "ads/default_ad_playing_strategy.h"
+#include "ads/players/mediation_players.h"
 #include "ads/tavoro_ad_playing_callbacks.h"
 #include "ads/tavoro_ad_playing_extensions.h"
 #include "backend/tavoro.h"
 #include "common/events/log_event_reporter.h"
+#include "common/services/ioc_container.h"
 #include "platform/core/clock.h"
 #include "platform/plugins/ad_mediation_stand_in.h"
 #include "platform/plugins/stand_ins.h"
@@ -35,6 +37,22 @@ struct EventDiary : common::ILogEventIntercept {
   }
 
   std::vector<std::string> lines;
+};
+
+// Offers one unit for everything and counts the players it is given.
+struct OtherUnitStrategy final : IAdPlayingStrategy {
+  std::optional<std::string> GetRewardedVideoAdUnitId(const std::string&) override {
+    return "other";
+  }
+  std::optional<std::string> GetInterstitialVideoAdUnitId(const std::string&) override {
+    return "other";
+  }
+  std::optional<std::string> GetBannerAdUnitId(const std::string&) override { return {}; }
+  void SetRewardedVideoPlayer(IRewardedVideoPlayer*) override { ++players; }
+  void SetInterstitialVideoPlayer(IInterstitialVideoPlayer*) override { ++players; }
+  void SetBannerPlayer(IBannerPlayer*) override { ++players; }
+
+  int players = 0;
 };
 
 class AdPlaying : public test::EngineTest, public Owner {
@@ -172,6 +190,46 @@ TEST_F(AdPlaying, FailingLoadsKeepOneTimerAndAdsComeBackWithTheNetwork) {
   const size_t callsWhenLoaded = StandIn().calls().size();
   Wait(30);
   EXPECT_EQ(StandIn().calls().size(), callsWhenLoaded);
+}
+
+TEST_F(AdPlaying, ASecondStartOnlyChangesWhoChoosesTheUnits) {
+  StartAds();
+  const auto other = std::make_shared<OtherUnitStrategy>();
+  Ads::InitializeAdPlayerManager(backend::Tavoro::Application(), other);
+  EXPECT_TRUE(Logged("[TavoroAdPlaying] Advertising SDK has been initialized."));
+  EXPECT_EQ(other->players, 0);
+
+  EXPECT_FALSE(Ads::ShowRewardedVideo("skill"));
+  EXPECT_EQ(StandIn().calls().back(), "Load rewarded other");
+  Step(2);
+  EXPECT_TRUE(Ads::ShowRewardedVideo("skill"));
+}
+
+// A player that is not registered yet is asked for again at each use, and found once it is.
+TEST_F(AdPlaying, UntilThereArePlayersTheEmptyOnesAnswer) {
+  backend::Tavoro& tavoro = backend::Tavoro::Application();
+  const auto strategy =
+      std::make_shared<DefaultAdPlayingStrategy>(DefaultAdPlayingStrategyConfiguration{
+          .AdUnits = {{AdType::Rewarded, "video", 1, 9}, {AdType::Interstitial, "full", 1, 9}}});
+  Ads::InitializeAdPlayerManager(tavoro, strategy);
+  EXPECT_TRUE(Logged("[TavoroAdPlaying] Advertising SDK Manager is not registered."));
+  EXPECT_FALSE(Ads::HasRewardedVideo("skill"));
+  EXPECT_TRUE(
+      Logged("[TavoroAdPlaying] HasRewardedVideo: The advertising SDK is not initialized.."));
+
+  common::IocContainer::RegisterInstance<IAdPlayerManager>(
+      std::make_shared<MaxAdPlayerManager>("key"));
+  Ads::InitializeAdPlayerManager(tavoro, strategy);
+  EXPECT_FALSE(Ads::HasRewardedVideo("skill"));
+  EXPECT_FALSE(Ads::ShowInterstitialVideo("shoot"));
+  EXPECT_TRUE(Logged("[EmptyRewardedVideoPlayer] Has no rewared video player, please init."));
+  EXPECT_THAT(StandIn().calls(), ElementsAre("SetSdkKey", "Initialize"));
+
+  common::IocContainer::RegisterInstance<IRewardedVideoPlayer>(
+      std::make_shared<MaxRewardedVideoPlayer>());
+  EXPECT_FALSE(Ads::ShowRewardedVideo("skill"));
+  Step(2);
+  EXPECT_TRUE(Ads::HasRewardedVideo("skill"));
 }
 
 }  // namespace

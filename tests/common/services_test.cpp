@@ -1,5 +1,8 @@
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -9,8 +12,12 @@
 #include "common/services/senbrel_base.h"
 #include "common/storage/local_storage.h"
 #include "common/user/user_asset.h"
+#include "common/util/senbrel_application.h"
+#include "platform/core/engine_owned.h"
 #include "platform/core/log.h"
+#include "platform/io/device.h"
 #include "platform/io/stored_settings.h"
+#include "platform/plugins/java_bridge_stand_in.h"
 #include "support/engine_test.h"
 
 namespace plinkora::common {
@@ -22,6 +29,33 @@ using testing::Pair;
 class Courier final : public SenbrelBase {
  public:
   using SenbrelBase::LocalStorage;
+};
+
+// A phone whose advertising service answers with the ids given, in turn; "" stands for a failure.
+class AdvertisingPhone final : public JavaBridge {
+ public:
+  explicit AdvertisingPhone(std::vector<std::string> answers) : answers_(std::move(answers)) {}
+
+  JavaValue CallStatic(std::string_view className, std::string_view method,
+                       std::vector<JavaValue> arguments) override {
+    return base_.CallStatic(className, method, std::move(arguments));
+  }
+  JavaObject CurrentActivity() override { return base_.CurrentActivity(); }
+  JavaLocale ActivityLocale() override { return base_.ActivityLocale(); }
+  std::string DefaultDisplayLanguage() override { return base_.DefaultDisplayLanguage(); }
+  std::optional<std::string> AdvertisingId() override {
+    const std::string answer = answers_.at(asked_++);
+    if (answer.empty()) throw std::runtime_error("no advertising service");
+    return answer;
+  }
+  void StartViewIntent(std::string_view address, std::string_view package) override {
+    base_.StartViewIntent(address, package);
+  }
+
+ private:
+  JavaBridgeStandIn base_;
+  std::vector<std::string> answers_;
+  size_t asked_ = 0;
 };
 
 class ServicesTest : public test::EngineTest {
@@ -124,6 +158,20 @@ TEST_F(ServicesTest, AnUnreadableRecordIsLoggedAndLeftInPlace) {
   EXPECT_FALSE(Storage().Get<Asset>("record"));
   EXPECT_TRUE(Logged("[EngineLocalStorage] Local storage error, key:record, json:[1]\n error"));
   EXPECT_EQ(Storage().GetString("record"), "[1]");
+}
+
+// The advertising id can be reset on the phone, so it is read each time; once it has failed, the
+// device's own id holds for the rest of the run, so that the backend always sees one id.
+TEST_F(ServicesTest, TheDeviceIdIsTheAdvertisingIdUntilThatFails) {
+  InstallEngineOwned<JavaBridge>(
+      std::make_unique<AdvertisingPhone>(std::vector<std::string>{"ad-1", "ad-2", "", "ad-3"}));
+  EXPECT_EQ(SenbrelApplication::GetDeviceId(), "ad-1");
+  EXPECT_EQ(SenbrelApplication::GetDeviceId(), "ad-2");
+  const std::string own = Device::Instance().id;
+  ASSERT_FALSE(own.empty());
+  EXPECT_EQ(SenbrelApplication::GetDeviceId(), own);
+  EXPECT_EQ(SenbrelApplication::GetDeviceId(), own);
+  EXPECT_EQ(SenbrelApplication::PlatfromName(), "Others");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ class TimesTaskAbstract {
  public:
   virtual ~TimesTaskAbstract() = default;
 
-  bool IsFinished() const { return MaxTimes != 0 && currentTimes_ >= MaxTimes; }
+  bool IsFinished() const { return MaxTimes != 0 && CurrentTimes >= MaxTimes; }
   // Runs the work if it is due, and completes when that run is over.
   Task<> Execute();
   void Pause() { IsPausing = true; }
@@ -25,6 +25,10 @@ class TimesTaskAbstract {
 
   std::string Id;
   double StartTime;
+  // When the task is next due, in the same seconds as StartTime.
+  double NextTime;
+  // Runs made so far.
+  int CurrentTimes = 0;
   // Milliseconds from the moment a run was found due to the next.
   int Interval;
   // 0 is without limit.
@@ -37,10 +41,6 @@ class TimesTaskAbstract {
 
   [[noreturn]] static void ThrowNullFunction();
   virtual Task<> ExecuteInternal() = 0;
-
- private:
-  int currentTimes_ = 0;
-  double nextTime_;
 };
 
 // Calls a function with the same arguments at every run. It returns a Task, or nothing.

@@ -368,5 +368,25 @@ TEST_F(AdManagerTest, AfterAStartAnotherRuntimeStaysIdle) {
   EXPECT_FALSE(ads.HasVideo());
 }
 
+// A settings file that names one network twice must not cost the game its ad module.
+class DoubledAdEntryTest : public test::EngineTest {
+ protected:
+  void SetUp() override {
+    StartEngine(R"({"framework": {"HarluxSetting": {"allSetting": [
+      {"name": "IronSource", "group": "Ad", "param": [{"android": "first-key|i1"}]},
+      {"name": "IronSource", "group": "Ad", "param": [{"android": "second-key|i2"}]}]}}})");
+    VellixApp::OnSceneLoaded();
+  }
+};
+
+TEST_F(DoubledAdEntryTest, TheFirstEntryOfANameCounts) {
+  AssemblyHelper::Register<IronSourceRuntime>("Harlux.Ad.IronSource.Runtime", "IronSourceRuntime");
+  AdManager& ads = ModuleHub::Ad();
+  ASSERT_NE(dynamic_cast<IronSourceRuntime*>(ads.runtime()), nullptr);
+  EXPECT_EQ(AdFactory::allAds().Count(), 1);
+  EXPECT_EQ(ads.runtime()->originalParam(), "first-key|i1");
+  EXPECT_TRUE(Logged("The ad entry IronSource is given twice"));
+}
+
 }  // namespace
 }  // namespace plinkora::framework

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "content_test.h"
+#include "framework/runtime/core/event_manager.h"
 #include "framework/runtime/core/module_entry.h"
+#include "framework/runtime/core/timer_manager.h"
 #include "framework/runtime/core/ve_game_exception.h"
 
 namespace plinkora::framework {
@@ -51,6 +53,13 @@ class AssetManagerTest : public ContentTest {
     assets().LoadAsset(AssetSubType::Thing, "hero", asset, Collect(answers));
   }
   bool AllGone() { return assets().recordCount() == 0 && AssetBundle::LoadedCount() == 0; }
+  // A manifest bundle of its own, as a patch might bring: `bundles` as in {"a.mn": ["b.mn"]}.
+  static void WriteManifest(const std::filesystem::path& folder, const std::string& bundles) {
+    const std::string name = LoadHelper::AbNameWithExtention(LoadHelper::PathToAbName("index"));
+    ASSERT_TRUE(
+        WriteFile(folder / name, tools::BuildBundleFile({{"AssetBundleManifest", "manifest",
+                                                          R"({"bundles": )" + bundles + "}"}})));
+  }
 };
 
 TEST_F(AssetManagerTest, LoadsTheBundlesItNeedsFirstAndAnswersInOrder) {
@@ -175,6 +184,78 @@ TEST_F(AssetManagerTest, MissingThingsAreAnsweredWithNoneAndTriedAgain) {
   Step(5);
   EXPECT_EQ(answers.size(), 2u) << "a request without a name is never answered";
   EXPECT_TRUE(Logged("Load Error: Name Is NULL"));
+}
+
+// A burst of disposals costs the engine one sweep of what nothing uses, five seconds of game time
+// after the last of them.
+TEST_F(AssetManagerTest, ABurstOfDisposalsSweepsOnceAfterTheLast) {
+  const std::string sweep(AssetManager::kAutoUnloadUnusedAssetTimerKey);
+  const auto swept = [&] { return !ModuleHub::Timer().Contains(sweep); };
+  assets().DelBundle(AssetSubType::Thing, "hero");
+  ASSERT_TRUE(StepUntil([&] { return hero() == nullptr; }, 10));
+  EXPECT_FALSE(swept());
+
+  Wait(3.0);
+  assets().DelBundle(AssetSubType::Thing, "book");
+  ASSERT_TRUE(StepUntil([&] { return Record(AssetSubType::Thing, "book") == nullptr; }, 10));
+  Wait(4.5);
+  EXPECT_FALSE(swept()) << "the second disposal put the sweep off";
+  Wait(1.0);
+  EXPECT_TRUE(swept());
+}
+
+// A patched manifest comes from the patch server, and must not lead the loader out of its folders.
+TEST_F(AssetManagerTest, AManifestCannotNameABundleOutsideTheBundleFolders) {
+  const std::string hero = Bundle(AssetSubType::Thing, "hero");
+  const std::string common = Bundle(AssetSubType::UISprite, "common");
+  ASSERT_TRUE(WriteFile(streamingRes().parent_path() / "outside.mn",
+                        ReadFile(streamingRes() / common).value_or("")));
+  WriteManifest(streamingRes(), fmt::format(R"({{"{}": ["{}", "../outside.mn"]}})", hero, common));
+  assets().LoadBaseManifest();
+
+  std::vector<Answer> answers;
+  LoadHero(answers);
+  ASSERT_TRUE(StepUntil([&] { return answers.size() == 1; }));
+  EXPECT_TRUE(answers[0].asset);
+  EXPECT_EQ(assets().FindAssetObject("../outside.mn"), nullptr);
+  EXPECT_EQ(AssetBundle::LoadedCount(), 2);
+  EXPECT_TRUE(Logged("needs a bundle that is no file name: ../outside.mn"));
+
+  assets().DelBundle(AssetSubType::Thing, "hero");
+  ASSERT_TRUE(StepUntil([&] { return AllGone(); }, 30));
+}
+
+// An update may bring a manifest that lists other needs; a disposal lowers the counts it raised.
+TEST_F(AssetManagerTest, ANewManifestLeavesWhatADisposalReleases) {
+  std::vector<Answer> answers;
+  LoadHero(answers);
+  ASSERT_TRUE(StepUntil([&] { return answers.size() == 1; }));
+  WriteManifest(patchRes(), "{}");
+  ModuleHub::Event().Dispatch(EventId::kUpdateOver);
+  ASSERT_TRUE(
+      assets().IsPatched(LoadHelper::AbNameWithExtention(LoadHelper::PathToAbName("index"))));
+
+  assets().DelBundle(AssetSubType::Thing, "hero");
+  ASSERT_TRUE(StepUntil([&] { return AllGone(); }, 30)) << "the bundle it needed goes too";
+}
+
+// A bundle asked for before an update brought it is found once the update is over.
+TEST_F(AssetManagerTest, AnUpdateShowsEarlierRecordsWhereTheirPatchesLie) {
+  std::vector<Answer> answers;
+  assets().LoadAsset(AssetSubType::Thing, "late", "news", Collect(answers));
+  ASSERT_TRUE(StepUntil([&] { return answers.size() == 1; }));
+  EXPECT_FALSE(answers[0].asset);
+
+  Source("patch", "thing/packed/late/news.txt", "fresh");
+  ASSERT_FALSE(Pack("patch", scratchDir() / "packed").bundles.empty());
+  const std::string late = Bundle(AssetSubType::Thing, "late");
+  ASSERT_TRUE(WriteFile(patchRes() / late, ReadFile(scratchDir() / "packed" / late).value_or("")));
+  ModuleHub::Event().Dispatch(EventId::kUpdateOver);
+
+  assets().LoadAsset(AssetSubType::Thing, "late", "news", Collect(answers));
+  ASSERT_TRUE(StepUntil([&] { return answers.size() == 2; }));
+  ASSERT_TRUE(answers[1].asset);
+  EXPECT_EQ(answers[1].asset->text, "fresh");
 }
 
 TEST_F(AssetManagerTest, NeverLoadedBundlesAreDroppedAgainAndResetsLeaveNothing) {

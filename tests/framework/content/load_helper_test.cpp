@@ -54,6 +54,8 @@ TEST_F(LoadHelperTest, ChecksNamesAndPrefersThePlayersCopy) {
   LoadHelper::CheckName("Ab-1.png");
   EXPECT_TRUE(Logged("文件名字包含特殊字符|Ab-1.png-->A|"));
   EXPECT_FALSE(Logged("-->b|"));
+  LoadHelper::CheckName("café");
+  EXPECT_TRUE(Logged("文件名字包含特殊字符|café-->é|")) << "one line for the whole letter";
 
   ASSERT_TRUE(WriteFile(streamingRes() / "list.mn", "app"));
   EXPECT_EQ(GamePath::GetLocalPath("list.mn"), GamePath::GetInterPath("list.mn"));

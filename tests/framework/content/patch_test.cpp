@@ -20,20 +20,22 @@ struct ParseCase {
   const char* name;
   const char* text;
   std::vector<std::string> names;
+  bool whole;
 };
 
 const ParseCase kParses[] = {
-    {"two entries", "a|h1|10\nb|h2|20\n", {"a", "b"}},
-    {"carriage returns and blanks are trimmed", " a|h1|10\r\n\r\nb|h2|20 \r", {"a", "b"}},
-    {"lines of two or four fields are ignored", "a|h1\nb|h2|20|x\nc|h3|30", {"c"}},
-    {"a size that is no number stops the parse", "a|h1|10\nb|h2|big\nc|h3|30", {"a"}},
-    {"a repeated name stops the parse", "a|h1|10\na|h2|20\nc|h3|30", {"a"}},
+    {"two entries", "a|h1|10\nb|h2|20\n", {"a", "b"}, true},
+    {"carriage returns and blanks are trimmed", " a|h1|10\r\n\r\nb|h2|20 \r", {"a", "b"}, true},
+    {"lines of two or four fields are ignored", "a|h1\nb|h2|20|x\nc|h3|30", {"c"}, false},
+    {"a line cut short is ignored", "a|h1|10\nb|h2", {"a"}, false},
+    {"a size that is no number stops the parse", "a|h1|10\nb|h2|big\nc|h3|30", {"a"}, false},
+    {"a repeated name stops the parse", "a|h1|10\na|h2|20\nc|h3|30", {"a"}, false},
 };
 
 TEST(VersionListTest, ReadsEntryLinesUpToTheFirstMalformedOne) {
   for (const ParseCase& each : kParses) {
     Entries entries;
-    VersionFile::ParseContent(each.text, entries);
+    EXPECT_EQ(VersionFile::ParseContent(each.text, entries), each.whole) << each.name;
     std::vector<std::string> names;
     for (const auto& [name, entry] : entries) names.push_back(name);
     EXPECT_EQ(names, each.names) << each.name;
@@ -150,6 +152,21 @@ TEST_F(PatchTest, AWholeUpdateStoresTheListAndTellsTheAssetManager) {
             MixTool::EncodeBaseStr(Line("one", bytes)));
   EXPECT_TRUE(ModuleHub::Asset().IsPatched("one.mn"));
   EXPECT_EQ(updater().GetReadableProgressStr(), "0.01K/ 0.01K");
+}
+
+TEST_F(PatchTest, AListCutShortIsUsedButNotKept) {
+  const std::string bytes = "bundle";
+  const std::string kept = MixTool::EncodeBaseStr(Line("one", "earlier") + Line("two", "earlier"));
+  ASSERT_TRUE(WriteFile(dataDir() / VersionFile::versionNameWithExt(), kept));
+  ServeList(Line("one", bytes) + "two|" + AlgorTool::Md5(bytes));
+  ServeFile("one", bytes);
+
+  const auto report = StartUpdate(UpdaterMode::UpdateOnce);
+  ASSERT_TRUE(StepUntil([&] { return report->completions == 1; }));
+  EXPECT_EQ(ReadFile(patchRes() / "one.mn"), bytes) << "what the list says whole is fetched";
+  EXPECT_EQ(ReadFile(dataDir() / VersionFile::versionNameWithExt()), kept)
+      << "the app's own list still knows of the second bundle";
+  EXPECT_TRUE(Logged("version list is not whole"));
 }
 
 TEST_F(PatchTest, AFailedUpdateStillEndsAndLeavesThePatchesInPlace) {

@@ -11,12 +11,15 @@
 #include "framework/runtime/core/thread_manager.h"
 #include "framework/runtime/core/timer_manager.h"
 #include "framework/runtime/core/ve_game_exception.h"
+#include "framework/runtime/telemetry/fps_viewer.h"
 #include "framework/runtime/telemetry/q_logger.h"
 #include "framework/runtime/telemetry/sdk_manager.h"
 #include "framework/runtime/telemetry/setting_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/scheduler.h"
+#include "platform/scene/world.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/text.h"
 #include "runtime_test.h"
 
 namespace plinkora::framework {
@@ -194,6 +197,23 @@ TEST_F(FrameHostTest, TheFlagsOfADesktopAndTheUserId) {
   EXPECT_EQ(heard, "u-17");
 }
 
+TEST_F(FrameHostTest, TheFrameRateViewerShowsTheFramesOfEachHalfSecond) {
+  FpsViewer* viewer = Mono().AddComponent<FpsViewer>();
+  ASSERT_NE(viewer, nullptr);
+  Step();
+  const Node* overlay = World::Instance().Find("FpsViewer");
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(viewer->fps(), 0) << "no sample has ended yet";
+  Wait(FpsViewer::kSampleSeconds);
+  EXPECT_EQ(viewer->fps(), 60);
+  EXPECT_EQ(overlay->At<Text>("Back/Label").text(), "60 FPS");
+
+  // The overlay goes with its viewer.
+  viewer->Destroy();
+  Step();
+  EXPECT_EQ(World::Instance().Find("FpsViewer"), nullptr);
+}
+
 class EventBusTest : public RuntimeTest {
  protected:
   static EventManager& Bus() { return ModuleHub::Event(); }
@@ -249,6 +269,25 @@ TEST_F(EventBusTest, AFrameworkExceptionEndsTheDispatchAndIsLogged) {
   EXPECT_EQ(Bus().Dispatch<int>(9), std::nullopt);
   EXPECT_THAT(order, ElementsAre(1, 2, 1, 2));
   EXPECT_TRUE(Logged("VB_refused"));
+}
+
+// The bus's table may move while a callback runs, and the callbacks of that dispatch must still
+// run.
+TEST_F(EventBusTest, ACallbackMayDropItsIdAndAddOthers) {
+  std::vector<int> order;
+  Bus().Add(5, VeGameFunc<int>([&] {
+              order.push_back(1);
+              Bus().Delete(5);
+              for (int id = 100; id < 200; ++id) Bus().Add(id, VeGameAction<>([] {}));
+              return 10;
+            }));
+  Bus().Add(5, VeGameFunc<int>([&] {
+              order.push_back(2);
+              return 20;
+            }));
+  EXPECT_EQ(Bus().Dispatch<int>(5), 20);
+  EXPECT_EQ(Bus().Dispatch<int>(5), std::nullopt);
+  EXPECT_THAT(order, ElementsAre(1, 2));
 }
 
 TEST_F(EventBusTest, OnceFlags) {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,23 @@ TEST_F(StatisticsTest, OnlyAnErrorCodeOfZeroTakesTheBatchAndNoEventIsLost) {
   }
 }
 
+TEST_F(StatisticsTest, ASendThatIsNeverAnsweredGivesUpAndKeepsTheBatch) {
+  server.On("/stats", Reply{.fault = Reply::Fault::Hang});
+  EventReporter::SetReportUrl(server.Url("/stats"));
+  EventReporter::SetChannel(EventSendChannel::Server);
+  SendNumbered(1, 21);
+  ASSERT_EQ(Server()->waiting(), 1);
+  for (int attempt = 0; attempt < WebRequestOperation::kDefaultAttempts; ++attempt) {
+    EXPECT_TRUE(Server()->sending());
+    Wait(ServerReporter::kSendTimeOutSeconds + 1);
+  }
+  EXPECT_FALSE(Server()->sending());
+  EXPECT_EQ(server.Requests("/stats").size(), 3u);
+  EXPECT_EQ(Server()->limit(), ServerReporter::kDefaultLimit + ServerReporter::kLimitStep);
+  EXPECT_THAT(BatchNames(), ElementsAreArray(Numbered(1, 21)));
+  EXPECT_THAT(FileNames(), ElementsAreArray(Numbered(1, 21)));
+}
+
 TEST_F(StatisticsTest, WithoutAnAddressTheBatchGrowsAndSurvivesARestart) {
   EventReporter::SetChannel(EventSendChannel::Server);
   SendNumbered(1, 25);
@@ -168,6 +186,14 @@ TEST_F(StatisticsTest, WithoutAnAddressTheBatchGrowsAndSurvivesARestart) {
   ModuleHub::Reporter();
   EventReporter::SetChannel(EventSendChannel::Server);
   EXPECT_TRUE(BatchNames().empty()) << "a text of ten characters or fewer is no batch";
+
+  std::filesystem::remove(ServerReporter::FilePath());
+  std::filesystem::create_directory(ServerReporter::FilePath());
+  Restart();
+  ModuleHub::Reporter();
+  EventReporter::SetChannel(EventSendChannel::Server);
+  EXPECT_TRUE(BatchNames().empty());
+  EXPECT_TRUE(Logged("Can Not Read " + ServerReporter::FilePath().string()));
 }
 
 TEST_F(StatisticsTest, AReporterDroppedDuringASendLeavesTheNextOneFree) {

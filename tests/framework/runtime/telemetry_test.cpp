@@ -142,6 +142,18 @@ TEST_F(TelemetryTest, SettingsComeFromTheAppSettingsOrTheirDefaults) {
   EXPECT_EQ(settings.Game().GetDownloadUrl(), "https://patches.example.org/");
 }
 
+TEST_F(TelemetryTest, MalformedSettingsAreLoggedAndTheDefaultsServe) {
+  Restart(R"({"framework": {"HarluxSetting": {
+      "game": {"gameId": 42, "downloadUrl": "https://patches.example.org/"},
+      "allSetting": [{"name": "NoSuchService", "group": "Ad", "param": []}]}}})");
+  SettingManager& settings = ModuleHub::Setting();
+  EXPECT_TRUE(Logged("Can Not Load KiOrvekMobile"));
+  EXPECT_EQ(settings.Game().GetGameId(), 1) << "nothing of a malformed asset is taken";
+  EXPECT_EQ(settings.Game().GetChannelId(), 1001);
+  EXPECT_EQ(settings.Game().GetDownloadUrl(), "");
+  EXPECT_TRUE(settings.Ad().empty());
+}
+
 TEST_F(TelemetryTest, LogLinesAreStampedAndTheFrameworkExceptionIsMarked) {
   // The frame counter wraps at 999.
   Step(998 - static_cast<int>(Clock::Instance().frameCount()));

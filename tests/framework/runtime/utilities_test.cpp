@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -9,8 +10,12 @@
 #include "framework/runtime/util/time_util.h"
 #include "framework/runtime/util/trans_util.h"
 #include "framework/runtime/util/yield_tool.h"
+#include "platform/core/clock.h"
 #include "platform/io/device.h"
 #include "platform/media/texture.h"
+#include "platform/ui/camera.h"
+#include "platform/ui/input.h"
+#include "platform/ui/screen.h"
 #include "runtime_test.h"
 
 namespace plinkora::framework {
@@ -35,6 +40,26 @@ TEST_F(UtilitiesTest, TimesAndStamps) {
   Step();
   EXPECT_GT(TimeUtil::GetUTCTimeStamp(), int64_t{1} << 32);
   EXPECT_EQ(TimeUtil::GetUTCTimeMills() / 1000, TimeUtil::GetUTCTimeStamp());
+}
+
+TEST_F(UtilitiesTest, DatesAreTheDevicesLocalOnesUnlessUtcIsAsked) {
+  // 2026-06-15T23:30:00.500Z, on a device two hours ahead of UTC.
+  constexpr int64_t kUtcMillis = 1'781'566'200'500;
+  Clock::Instance().SetWallClock({.utcMillis = [] { return kUtcMillis; },
+                                  .localOffsetSeconds = [](int64_t) { return 2 * 3600; }});
+  const int64_t stamp = kUtcMillis / 1000;
+  EXPECT_EQ(TimeUtil::GetUTCTimeStamp(), stamp) << "a half rounds to the even second";
+  EXPECT_EQ(TimeUtil::GetTimeStamp(), stamp + 2 * 3600);
+  EXPECT_EQ(TimeUtil::GetToday(), "20260616");
+  EXPECT_EQ(TimeUtil::GetDateStr(stamp), "2026-06-16");
+
+  const TimeUtil::DateTime utc = TimeUtil::GetDateTime(stamp, true);
+  EXPECT_EQ(utc.date, std::chrono::year{2026} / 6 / 15);
+  EXPECT_EQ(utc.time.hours().count(), 23);
+  EXPECT_EQ(utc.time.minutes().count(), 30);
+  const TimeUtil::DateTime local = TimeUtil::GetDateTime(stamp, false);
+  EXPECT_EQ(local.date, std::chrono::year{2026} / 6 / 16);
+  EXPECT_EQ(local.time.hours().count(), 1);
 }
 
 TEST_F(UtilitiesTest, NumbersAndTexts) {
@@ -77,6 +102,35 @@ TEST_F(UtilitiesTest, TheNetworkAsTheStatisticsNameIt) {
   EXPECT_EQ(DeviceInfo::netType(), "4G");
   Device::Instance().reachability = Reachability::None;
   EXPECT_EQ(DeviceInfo::netType(), "NONE");
+}
+
+TEST_F(UtilitiesTest, ThePointerIsTakenIntoTheCamerasView) {
+  Node& eye = Node::Create("Camera");
+  eye.SetLocalPosition({100.f, 50.f});
+  eye.SetLocalZ(-10.f);
+  Camera& camera = eye.AddComponent<Camera>();
+  camera.orthographicSize = 6.4f;
+  Node& target = Node::Create("Target");
+  target.SetLocalZ(-30.f);
+  const Vec2 screen = Screen::Instance().size();
+  const auto pointAt = [&](Vec2 pixel) {
+    Input::Instance().QueuePointerMove(pixel);
+    Step();
+    return GameUtil::MousePositionToWorld(camera, target);
+  };
+
+  // The top edge is half the camera's height above it, and the depth is a distance.
+  const Vec3 top = pointAt({screen.x / 2.f, screen.y});
+  EXPECT_FLOAT_EQ(top.x, 100.f);
+  EXPECT_FLOAT_EQ(top.y, 56.4f);
+  EXPECT_FLOAT_EQ(top.z, 10.f);
+  const float halfWidth = 6.4f * screen.x / screen.y;
+  for (int draw = 0; draw < 20; ++draw) {
+    const Vec3 beyond = pointAt({screen.x + 50.f, -screen.y / 2.f});
+    EXPECT_GE(beyond.x, 100.f - halfWidth) << "a pointer past the right edge lands inside";
+    EXPECT_LT(beyond.x, 100.f + halfWidth);
+    EXPECT_FLOAT_EQ(beyond.y, 50.f - 12.8f) << "one below the bottom edge is kept";
+  }
 }
 
 TEST_F(UtilitiesTest, TransformsAreWalkedAndPlaced) {

@@ -123,6 +123,7 @@ TEST_F(LeaderboardTest, AnAnswerWithoutRowsShowsNoneAndKeepsTheOwnPlace) {
   ServeRows(Json::array({Json{{"accountId", kAccount}, {"value", 10}}}));
   OpenBoard();
   ASSERT_EQ(TextOf("LeaderBoardPop/Me/Rank/Value"), "1");
+  ScoreCtr::Instance().MaxScore = 4321;
 
   const struct {
     const char* what;
@@ -142,6 +143,7 @@ TEST_F(LeaderboardTest, AnAnswerWithoutRowsShowsNoneAndKeepsTheOwnPlace) {
     EXPECT_TRUE(Shown("LeaderBoardPop/Offline"));
     EXPECT_FALSE(Shown("LeaderBoardPop/Loading"));
     EXPECT_EQ(TextOf("LeaderBoardPop/Me/Rank/Value"), "1");
+    EXPECT_EQ(TextOf("LeaderBoardPop/Me/Score"), "10");
   }
 }
 
@@ -214,11 +216,15 @@ TEST_F(LeaderboardTest, ADamagedAvatarLeavesThePreviousPicture) {
 
 TEST_F(LeaderboardTest, OfflineTheSpinnerStopsAndRenamingStillWorks) {
   Begin("http://127.0.0.1:1/");
+  ScoreCtr::Instance().MaxScore = 12345;
   OpenBoard();
   Wait(6);
   EXPECT_FALSE(Shown("LeaderBoardPop/Loading"));
   EXPECT_TRUE(Shown("LeaderBoardPop/Offline"));
   EXPECT_TRUE(Shown("LeaderBoardPop/Me/Login"));
+  // No place is known, but the best score is this device's own.
+  EXPECT_EQ(TextOf("LeaderBoardPop/Me/Rank/Value"), "-");
+  EXPECT_EQ(TextOf("LeaderBoardPop/Me/Score"), "12,345");
 
   Press("LeaderBoardPop/Me/Name");
   for (int i = 0; i < 5; ++i) Do("key Backspace");
@@ -240,6 +246,30 @@ TEST_F(LeaderboardTest, OfflineTheSpinnerStopsAndRenamingStillWorks) {
 
   Press("LeaderBoardPop/Close");
   EXPECT_EQ(TextOf("MainPop/TopBar/Name/Value"), "Nova");
+}
+
+TEST_F(LeaderboardTest, OfflineASignInStillTakesOverTheProfileAndKeepsTheButton) {
+  Begin("http://127.0.0.1:1/");
+  OpenBoard();
+  Wait(6);
+  Press("LeaderBoardPop/Me/Login");
+  Wait(7);
+  EXPECT_EQ(TextOf("LeaderBoardPop/Me/Name/Value"), "Demo Player");
+  EXPECT_EQ(TextOf("MainPop/TopBar/Name/Value"), "Demo Player");
+  EXPECT_TRUE(Shown("LeaderBoardPop/Me/Login"));
+  EXPECT_FALSE(Shown("LeaderBoardPop/Loading"));
+}
+
+TEST_F(LeaderboardTest, TheLongestNameStaysInsideItsBoxBesideThePencil) {
+  Begin("http://127.0.0.1:1/");
+  OpenBoard();
+  Press("LeaderBoardPop/Me/Name");
+  for (int i = 0; i < 5; ++i) Do("key Backspace");
+  Do("type " + std::string(20, 'W'));
+  Press("LeaderBoardPop/Me/Input/OK");
+  Node& value = *playtest::FindNode("LeaderBoardPop/Me/Name/Value");
+  ASSERT_EQ(value.Get<Text>().text(), std::string(16, 'W'));
+  for (const TextLine& line : value.Get<Text>().Lines()) EXPECT_LE(line.width, value.size().x);
 }
 
 // The real local backend: renaming, signing in, and a full board of 500.
@@ -322,6 +352,7 @@ TEST_F(LocalBackendLeaderboardTest, ANewNameArrivesWholeAndSigningInShowsTheDemo
   EXPECT_FALSE(Shown("LeaderBoardPop/Me/Login"));
   EXPECT_EQ(TextOf("LeaderBoardPop/Me/Name/Value"), "Demo Player");
   EXPECT_EQ(TextOf("MainPop/TopBar/Name/Value"), "Demo Player");
+  EXPECT_EQ(Read(*Rows()[0], "Name"), "Demo Player");
   EXPECT_EQ(EventCount("fb_logined"), 1);
   Reopen();
   EXPECT_FALSE(Shown("LeaderBoardPop/Me/Login"));

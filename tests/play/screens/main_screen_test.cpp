@@ -1,9 +1,16 @@
+#include <filesystem>
+#include <string>
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "backend/tavoro.h"
 #include "game/screens/inkind/in_kind_ctr.h"
 #include "game/screens/main/main_pop.h"
+#include "local-backend/server.h"
 #include "platform/animation/clip_player.h"
+#include "platform/io/files.h"
+#include "platform/io/resources.h"
 #include "play/screens/screens_test.h"
 #include "support/http_server.h"
 
@@ -14,6 +21,15 @@ using testing::ElementsAre;
 
 class MainScreenTest : public ScreensTest {
  protected:
+  static constexpr std::string_view kBuiltIn = "texts/data/4096.json";
+
+  // Later starts read it, so that a test may damage it; the built package is never touched.
+  std::filesystem::path UseACopyOfThePackage() {
+    std::filesystem::path package = scratchDir() / "package";
+    std::filesystem::copy(FindPackageDir(), package, std::filesystem::copy_options::recursive);
+    UsePackage(package);
+    return package;
+  }
   static MainPop& Main() { return *UICtr::Instance().GetMainPanel(); }
   static Node& Top(std::string_view path) { return Main().node().At("TopBar").At(path); }
   static std::vector<std::string> CashButtons() {
@@ -39,6 +55,32 @@ TEST_F(MainScreenTest, LoadingShowsNothingElseAndStartsTheGameOnceEvenOffline) {
   EXPECT_EQ(EventCount("game_start"), 1);
   EXPECT_FALSE(Shown("FirstLevelMask"));
   EXPECT_EQ(EventCount("ad_open_video_reward_multi"), 0);
+}
+
+// Offline, a new player has only the package's own tables. When they are damaged there is nothing
+// to play with, and the loading screen must say so rather than wait at nine tenths for good.
+TEST_F(MainScreenTest, LoadingSaysSoWhenThePackagesTablesAreDamagedOffline) {
+  const std::filesystem::path builtIn = UseACopyOfThePackage() / kBuiltIn;
+  const std::string sound = ReadFile(builtIn).value_or("");
+  ASSERT_TRUE(WriteFile(builtIn, sound.substr(0, sound.size() / 2)));
+
+  StartGame();
+  Wait(30);
+  EXPECT_TRUE(Shown("LoadingPop/Damaged"));
+  EXPECT_FALSE(Shown("LoadingPop/Progress"));
+  EXPECT_TRUE(Logged("The built-in tables are unusable"));
+  EXPECT_FALSE(Player().IsGameDataInitSuccess);
+  EXPECT_EQ(EventCount("game_start"), 0);
+}
+
+// A package that lacks its tables is broken, but a backend that sends them still starts the game.
+TEST_F(MainScreenTest, WithoutThePackagesTablesTheBackendsServe) {
+  std::filesystem::remove(UseACopyOfThePackage() / kBuiltIn);
+  const local_backend::Server backend({.dataDir = scratchDir() / "backend"});
+  Launch(fmt::format(R"({{"backend": {{"url": "{}"}}}})", backend.Url()));
+  EXPECT_TRUE(Logged(R"(the text "data/4096" is not in the package)"));
+  EXPECT_TRUE(Player().IsGameDataInitSuccess);
+  EXPECT_FALSE(Logged("Using the built-in tables"));
 }
 
 TEST_F(MainScreenTest, AnOrganicPlayerSeesNothingOfCash) {

@@ -1,5 +1,7 @@
 #include "framework/content/bundles/asset_dispose_task.h"
 
+#include <utility>
+
 #include "framework/runtime/core/task_manager.h"
 #include "framework/runtime/core/timer_manager.h"
 
@@ -26,7 +28,7 @@ void AssetDisposeTask::Clear() {
   mDisposeType = DisposeType::All;
   mTimerKey.clear();
   abName_.clear();
-  releasesDependencies_ = false;
+  countedNeeds_.clear();
   mAllAssets.Clear();
 }
 
@@ -62,7 +64,7 @@ void AssetDisposeTask::DisposeBundleImmediate() {
     record->assetbundle.reset();
   }
   if (mDisposeType == DisposeType::All) {
-    releasesDependencies_ = record->holdsDependencies;
+    countedNeeds_ = std::move(record->countedNeeds);
     record->Clear();
   }
   FinishTask();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/content/bundles/asset_object.h"
 #include "framework/runtime/core/task_base.h"
@@ -20,8 +21,8 @@ class AssetDisposeTask final : public TaskBase {
   AssetDisposeTask& BindData(AssetObject& record, DisposeType type);
   AssetObject* assetObj() const { return mAssetObj.get(); }
   DisposeType disposeType() const { return mDisposeType; }
-  // Whether the finished dispose must lower the counts of the bundles it needed.
-  bool releasesDependencies() const { return releasesDependencies_; }
+  // The bundles whose counts the finished dispose must lower.
+  const std::vector<std::string>& countedNeeds() const { return countedNeeds_; }
   const std::string& abName() const { return abName_; }
 
   void Born() override { TaskBase::Born(); }
@@ -41,7 +42,7 @@ class AssetDisposeTask final : public TaskBase {
   DisposeType mDisposeType = DisposeType::All;
   std::string mTimerKey;
   ITimerData timer_;
-  bool releasesDependencies_ = false;
+  std::vector<std::string> countedNeeds_;
   std::string abName_;
 };
 

@@ -4,6 +4,8 @@
 #include <system_error>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "framework/content/bundles/asset_dispose_task.h"
 #include "framework/content/bundles/asset_load_task.h"
 #include "framework/content/bundles/game_path.h"
@@ -13,6 +15,7 @@
 #include "framework/runtime/core/timer_manager.h"
 #include "framework/runtime/core/vellix_app.h"
 #include "framework/runtime/telemetry/q_logger.h"
+#include "platform/io/files.h"
 
 namespace plinkora::framework {
 
@@ -84,7 +87,8 @@ void AssetManager::AddBundleDependence(AssetLoadTask& mainTask) {
   AssetObject* main = mainTask.assetObj();
   if (main == nullptr || !mManifest) return;
   const Handle<TaskBase> parent(&mainTask);
-  for (const std::string& name : mManifest->GetAllDependencies(main->abName())) {
+  std::vector<std::string> needs = NeedsOf(main->abName());
+  for (const std::string& name : needs) {
     AssetObject& need = GetAssetObject(name);
     if (!main->holdsDependencies) AddAssetObjectReference(need);
     if (need.HasBundle()) continue;
@@ -94,6 +98,7 @@ void AssetManager::AddBundleDependence(AssetLoadTask& mainTask) {
     }
     ModuleHub::Task().Create<AssetLoadTask>().BindData(need).SetParent(parent);
   }
+  if (!main->holdsDependencies) main->countedNeeds = std::move(needs);
   main->holdsDependencies = true;
 }
 
@@ -107,11 +112,23 @@ void AssetManager::SubAssetObjectReference(AssetObject& record) {
   if (record.abReferenceCount <= 0 && !record.directUse) CreateDisposeTask(record, true);
 }
 
-void AssetManager::RemoveDependence(const std::string& bundleFileName) {
-  if (!mManifest) return;
-  for (const std::string& name : mManifest->GetAllDependencies(bundleFileName)) {
+void AssetManager::RemoveDependence(const std::vector<std::string>& countedNeeds) {
+  for (const std::string& name : countedNeeds) {
     if (AssetObject* need = FindAssetObject(name)) SubAssetObjectReference(*need);
   }
+}
+
+// A patch may bring the manifest, and a need that is no plain file name would lead the loader out
+// of the bundle folders.
+std::vector<std::string> AssetManager::NeedsOf(const std::string& bundleFileName) const {
+  std::vector<std::string> needs = mManifest->GetAllDependencies(bundleFileName);
+  std::erase_if(needs, [&bundleFileName](const std::string& need) {
+    if (IsPlainFileName(need)) return false;
+    QLogger::Error(
+        fmt::format("VB__ {} needs a bundle that is no file name: {}", bundleFileName, need));
+    return true;
+  });
+  return needs;
 }
 
 void AssetManager::CreateDisposeTask(AssetObject& record, bool all) {
@@ -125,7 +142,7 @@ void AssetManager::OnDisposeFinish(TaskBase& task) {
   if (dispose == nullptr) QLogger::ToEx("OnDisposeFinish Is Given No Dispose Task.");
   AssetObject* record = dispose->assetObj();
   if (record == nullptr) return;
-  if (dispose->releasesDependencies()) RemoveDependence(dispose->abName());
+  RemoveDependence(dispose->countedNeeds());
   RemoveAssetObject(*record);
   auto& timers = ModuleHub::Timer();
   timers.Remove(std::string(kAutoUnloadUnusedAssetTimerKey));
@@ -202,8 +219,11 @@ void AssetManager::LoadBaseManifest() {
   LoadBundleManifest();
 }
 
+// The records made before the update look for their files again, or a bundle that the update
+// brought or replaced would still be read from where it was before, until the app restarts.
 void AssetManager::ReLoadFiles() {
   LoadPatchFiles();
+  for (auto& [name, record] : mAllAsset) record->SetLoadPath(GetLoadPath(name));
   LoadBaseManifest();
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/content/bundles/asset_object.h"
 #include "framework/runtime/collections/ex_dictionary.h"
@@ -57,7 +58,8 @@ class AssetManager final : public VeGameModule {
   int recordCount() const { return mAllAsset.Count(); }
 
   void LoadBaseManifest();
-  // When an update has ended: the patch folder is looked at again, and the manifest reread.
+  // When an update has ended: the patch folder is looked at again, by the records already made
+  // too, and the manifest reread.
   void ReLoadFiles();
   void LoadPatchFiles();
   void LoadBundleManifest();
@@ -73,7 +75,8 @@ class AssetManager final : public VeGameModule {
   void CheckLoadBundle(AssetObject& record, std::shared_ptr<LoadRequestObject> request);
   void AddBundleDependence(AssetLoadTask& mainTask);
   void ParseBundleDependenceTask(AssetLoadTask& mainTask) { AddBundleDependence(mainTask); }
-  void RemoveDependence(const std::string& bundleFileName);
+  // Lowers the counts that a disposed bundle raised, on the bundles it needed then.
+  void RemoveDependence(const std::vector<std::string>& countedNeeds);
   void AddAssetObjectReference(AssetObject& record);
   void SubAssetObjectReference(AssetObject& record);
   void CreateDisposeTask(AssetObject& record, bool all);
@@ -86,6 +89,8 @@ class AssetManager final : public VeGameModule {
  private:
   void CreateLoadTask(AssetObject& record);
   void Dispose(AssetObject& record);
+  // Every bundle that the bundle needs, directly or not, by the manifest.
+  std::vector<std::string> NeedsOf(const std::string& bundleFileName) const;
 
   std::optional<BundleManifest> mManifest;
   ExDictionary<std::string, bool> mPatchMap;

@@ -23,6 +23,7 @@ void AssetObject::ResetData() {
   loadStatus = LoadStatus::Free;
   isLoadAllAsset = false;
   holdsDependencies = false;
+  countedNeeds.clear();
   directUse = false;
   mLoadedAsset.reset();
   mModuleName.clear();

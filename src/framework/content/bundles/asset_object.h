@@ -69,6 +69,8 @@ class AssetObject final : public IReference, public IAssestResponse {
   bool isLoadAllAsset = false;
   // This bundle's own counts on the bundles it needs are raised, and not yet lowered.
   bool holdsDependencies = false;
+  // The bundles it raised them on: a manifest read anew after an update may list others.
+  std::vector<std::string> countedNeeds;
   // Asked for by name, not only as a dependency, and not yet deleted.
   bool directUse = false;
 

@@ -13,6 +13,7 @@
 #include "framework/runtime/persist/file_helper.h"
 #include "framework/runtime/telemetry/q_logger.h"
 #include "platform/core/engine_owned.h"
+#include "platform/core/strings.h"
 
 namespace plinkora::framework {
 namespace {
@@ -41,10 +42,11 @@ std::string Normalise(std::string path) {
   return path;
 }
 
-bool IsNameCharacter(char each) {
-  return LoadHelper::kAllChar.find(each) != std::string_view::npos ||
-         LoadHelper::kAllNumber.find(each) != std::string_view::npos || each == '_' ||
-         each == '-' || each == '.';
+bool IsNameCharacter(char32_t each) {
+  const auto isIn = [each](std::string_view allowed) {
+    return each < 0x80 && allowed.find(static_cast<char>(each)) != std::string_view::npos;
+  };
+  return isIn(LoadHelper::kAllChar) || isIn(LoadHelper::kAllNumber) || isIn("_-.");
 }
 
 }  // namespace
@@ -83,10 +85,11 @@ std::string LoadHelper::GetLoadPath(const std::string& bundleFileName) {
                                                         : GamePath::GetInterPath(bundleFileName);
 }
 
+// By character, not by byte: a letter of another script is one bad character, shown whole.
 void LoadHelper::CheckName(std::string_view name) {
-  for (const char each : name) {
+  for (const char32_t each : DecodeUtf8(name)) {
     if (IsNameCharacter(each)) continue;
-    QLogger::Error(fmt::format("文件名字包含特殊字符|{}-->{}|", name, each));
+    QLogger::Error(fmt::format("文件名字包含特殊字符|{}-->{}|", name, EncodeUtf8({&each, 1})));
   }
 }
 

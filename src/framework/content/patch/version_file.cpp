@@ -88,10 +88,15 @@ void VersionFile::ReadLocalVersionFile() {
   ModuleHub::IO().Read(GamePath::GetLocalPath(versionNameWithExt()), done);
 }
 
+// A list that was cut short or spoilt still says what it can, but is not kept in place of the
+// app's.
 void VersionFile::UpdateDataCallback(const std::string& text) {
   if (!text.empty()) {
-    serverText_ = text;
-    ParseNewVersion(MixTool::DecodeBaseStr(text));
+    if (ParseNewVersion(MixTool::DecodeBaseStr(text))) {
+      serverText_ = text;
+    } else {
+      QLogger::Error("VB__ The patch server's version list is not whole, and is not kept");
+    }
   } else {
     mServerData.Clear();
     QLogger::Updater("No version list from the patch server.");
@@ -132,23 +137,28 @@ void VersionFile::CompareData() {
   }
 }
 
-void VersionFile::ParseContent(const std::string& text, Entries& target) {
+bool VersionFile::ParseContent(const std::string& text, Entries& target) {
   target.Clear();
+  bool whole = true;
   size_t start = 0;
   while (start <= text.size()) {
     const size_t end = std::min(text.find('\n', start), text.size());
     const std::string_view line = TrimLine(std::string_view(text).substr(start, end - start));
     start = end + 1;
     const auto fields = SplitFields(line);
-    if (fields.size() != 3) continue;
+    if (fields.size() != 3) {
+      whole = whole && line.empty();
+      continue;
+    }
     const std::optional<int64_t> size = ParseSize(fields[2]);
     const std::string name(fields[0]);
     if (!size || target.ContainsKey(name)) {
       QLogger::Error(fmt::format("VB__ Version List Error: {}", line));
-      return;
+      return false;
     }
     target.Add(name, {name, std::string(fields[1]), *size});
   }
+  return whole;
 }
 
 bool VersionFile::SaveServerList() const {

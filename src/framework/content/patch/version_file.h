@@ -42,10 +42,11 @@ class VersionFile : public Owner {
   }
   void HandleData(const VeGameAction<const VersionData&>& each) const;
 
-  // Adds every entry line to the emptied map, in file order, up to the first malformed one.
-  static void ParseContent(const std::string& text, Entries& target);
-  void ParseNewVersion(const std::string& text) { ParseContent(text, mServerData); }
-  void ParseOldVersion(const std::string& text) { ParseContent(text, mLocalData); }
+  // Adds every entry line to the emptied map, in file order, up to the first malformed one. True
+  // when the text was read whole: every line that is not blank was an entry.
+  static bool ParseContent(const std::string& text, Entries& target);
+  bool ParseNewVersion(const std::string& text) { return ParseContent(text, mServerData); }
+  bool ParseOldVersion(const std::string& text) { return ParseContent(text, mLocalData); }
 
   // Stores the server's list as the app's own, so that the next check starts from it.
   bool SaveServerList() const;
@@ -53,7 +54,7 @@ class VersionFile : public Owner {
   bool isLoading() const { return mIsLoading; }
   const Entries& serverData() const { return mServerData; }
   const Entries& localData() const { return mLocalData; }
-  // The server's list was read in the last check.
+  // The server's list was read whole in the last check, and may replace the app's own.
   bool hasServerList() const { return serverText_.has_value(); }
 
  private:
@@ -72,7 +73,7 @@ class VersionFile : public Owner {
   bool mIsLoading = false;
   VeGameAction<> mComplete;
   UpdaterManager& mUpdater;
-  // As it came, still mixed.
+  // As it came, still mixed; none when it did not come whole.
   std::optional<std::string> serverText_;
 };
 

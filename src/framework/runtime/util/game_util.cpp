@@ -23,12 +23,14 @@ int64_t GameUtil::GetFileSize(const std::filesystem::path& file) {
 
 void GameUtil::GcOnce() { Resources::Instance().UnloadUnused(); }
 
-Vec3 GameUtil::MousePositionToWorld(const Node& camera, const Node& target) {
+// The camera looks along z, so the target's depth is its distance from the camera on that axis.
+Vec3 GameUtil::MousePositionToWorld(const Camera& camera, const Node& target) {
   const Screen& screen = Screen::Instance();
   const Vec2 pointer = Input::Instance().pointerPosition();
   const Vec2 pixel{OntoScreen(pointer.x, screen.width()), OntoScreen(pointer.y, screen.height())};
-  const Vec2 world = camera.WorldPosition() + screen.ScreenToWorld(pixel);
-  return {world.x, world.y, camera.WorldZ() + std::abs(target.WorldZ() - camera.WorldZ())};
+  const Vec2 world = camera.ScreenToWorldPoint(pixel);
+  const float cameraZ = camera.node().WorldZ();
+  return {world.x, world.y, cameraZ + std::abs(target.WorldZ() - cameraZ)};
 }
 
 std::string DeviceInfo::netType() {

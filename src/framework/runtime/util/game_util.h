@@ -7,6 +7,7 @@
 #include "framework/runtime/util/vec3.h"
 #include "platform/io/device.h"
 #include "platform/scene/node.h"
+#include "platform/ui/camera.h"
 
 namespace plinkora::framework {
 
@@ -17,9 +18,9 @@ class GameUtil {
   static int64_t GetFileSize(const std::filesystem::path& file);
   // Forgets the resources that nothing holds.
   static void GcOnce();
-  // The point under the pointer, as deep as `target`, for a camera node that looks along z. A
+  // The point under the pointer in the camera's view, as deep as `target` lies in front of it. A
   // pointer beyond the right or top edge is taken to a random place on that axis.
-  static Vec3 MousePositionToWorld(const Node& camera, const Node& target);
+  static Vec3 MousePositionToWorld(const Camera& camera, const Node& target);
 
   static bool netAvailable() { return Device::Instance().reachability != Reachability::None; }
   static bool isWifi() { return Device::Instance().reachability == Reachability::LocalNetwork; }

@@ -10,6 +10,8 @@ namespace plinkora::framework {
 namespace {
 
 constexpr float kSameSeconds = 0.00001f;
+// Enough for every duration that the framework's routines wait, so the cache does not regrow.
+constexpr size_t kCachedWaits = 100;
 
 YieldTool::Wait MakeWait(std::function<Task<>()> begin) {
   return std::make_shared<const std::function<Task<>()>>(std::move(begin));
@@ -26,7 +28,9 @@ Task<> WaitForFixedStep() {
 }  // namespace
 
 YieldTool::YieldTool()
-    : sEndOfFrame(MakeWait(WaitForEndOfFrame)), fixedStep_(MakeWait(WaitForFixedStep)) {}
+    : sEndOfFrame(MakeWait(WaitForEndOfFrame)), fixedStep_(MakeWait(WaitForFixedStep)) {
+  sWaitForSecondsYielders.reserve(kCachedWaits);
+}
 
 YieldTool& YieldTool::Instance() { return EngineOwned<YieldTool>(); }
 

@@ -25,6 +25,8 @@ class ADPopUp : public PopUpBase {
   // A toggle between watching and declining.
   Node* ADChoose = nullptr;
   bool ShowADBtn = true;
+  // Whether the popup may play its video at all; no popup of the game turns it off.
+  bool IsPlayAd = true;
   // Whether to ask once a second if a video can play. If not, the ad button is simply shown.
   bool NeedCheckAdState = true;
 

@@ -76,8 +76,8 @@ void FacebookCtr::OnLogin(const SocialLoginResult& result) {
     return;
   }
   Log::Debug("FFFB--- logined");
-  loginToken_ = plugIn.CurrentAccessToken().value_or(loginToken_);
-  userId_ = result.userId.value_or(userId_);
+  loginToken = plugIn.CurrentAccessToken().value_or(loginToken);
+  userId = result.userId.value_or(userId);
   GetUserInfo();
 }
 
@@ -92,7 +92,7 @@ Task<> FacebookCtr::BindUserData(std::optional<std::string> answer) {
   Log::Debug("FFFB--- UserInfo " + *answer);
   Profile profile = ReadProfile(*answer);
   auto binding = backend::Tavoro::Application().ThirdPartyBind(
-      "Facebook", SocialSignIn::Instance().AppId(), userId_, /*userId2=*/"", loginToken_,
+      "Facebook", SocialSignIn::Instance().AppId(), userId, /*userId2=*/"", loginToken,
       /*refreshToken=*/"", profile.name, profile.pictureUrl, profile.email, answer);
   co_await binding;
 

@@ -32,8 +32,8 @@ class FacebookCtr : public Owner {
   void OnLogin(const SocialLoginResult& result);
 
   // Goes to the backend and nowhere else.
-  std::string loginToken_;
-  std::string userId_;
+  std::string loginToken;
+  std::string userId;
   Routines routines_;
 };
 

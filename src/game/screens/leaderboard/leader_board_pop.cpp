@@ -46,6 +46,8 @@ std::string ScoreText(const std::string& value) {
   return score ? Utils::GetNumberByThousand(*score) : std::string();
 }
 
+std::string LocalBestText() { return Utils::GetNumberByThousand(ScoreCtr::Instance().MaxScore); }
+
 std::string ShownName(const std::string& name) {
   return name.empty() ? std::string(kGuest)
                       : Utils::GetPlayerNameBylength(name, LeaderBoardPop::kNameLength);
@@ -141,10 +143,12 @@ Task<> LeaderBoardPop::GetLoginMessage() {
 void LeaderBoardPop::InitRankingData() {
   myResult.reset();
   CheckShowLoginBtn();
-  // Without rows the own place is unknown, and the last one shown stays.
+  // Without rows the own place is unknown, and the last one shown stays. Before any answer the
+  // row holds no place at all, and its score must not read as a best of nothing.
   if (!RankResult.Data) {
     Log::Info("[LeaderBoardPop] no ranking: " + RankResult.Message);
     node().At("Offline").SetActive(true);
+    if (!ownRowShown_) SetText("Me/Score", LocalBestText());
     return;
   }
   const std::vector<RankMessage>& rows = *RankResult.Data;
@@ -179,10 +183,10 @@ void LeaderBoardPop::FillRow(Node& item, const RankMessage& row, int index) {
 }
 
 void LeaderBoardPop::SetMyRank() {
+  ownRowShown_ = true;
   SetText("Me/Name/Value", GameData::Instance().UserName);
   SetText("Me/Rank/Value", myResult ? std::to_string(myRank) : kUnranked);
-  SetText("Me/Score", myResult ? ScoreText(myResult->Value)
-                               : Utils::GetNumberByThousand(ScoreCtr::Instance().MaxScore));
+  SetText("Me/Score", myResult ? ScoreText(myResult->Value) : LocalBestText());
   if (myResult && !myResult->HeadImageUrl.empty()) {
     node().At<Avatar>("Me/IconMask/Icon").SetIcon(myResult->HeadImageUrl);
   }
@@ -201,13 +205,16 @@ Task<> LeaderBoardPop::InputOK() {
   auto renaming = backend::HttpUtility::Get<std::vector<RankMessage>>(RenameUrl(name));
   co_await renaming;
   HideLoading();
-  if (RankResult.Data) {
-    const std::vector<RankMessage>& rows = *RankResult.Data;
-    for (int r = 0; r < static_cast<int>(rows.size()) && r < content_->childCount(); ++r) {
-      if (IsMe(rows[r])) content_->Child(r).At<Text>("Name").SetText(ShownName(name));
-    }
-  }
+  ShowMyNameInRows(name);
   LoggerCtr::LogEvent("change_nickname");
+}
+
+void LeaderBoardPop::ShowMyNameInRows(const std::string& name) {
+  if (!RankResult.Data) return;
+  const std::vector<RankMessage>& rows = *RankResult.Data;
+  for (int r = 0; r < static_cast<int>(rows.size()) && r < content_->childCount(); ++r) {
+    if (IsMe(rows[r])) content_->Child(r).At<Text>("Name").SetText(ShownName(name));
+  }
 }
 
 Task<> LeaderBoardPop::CheckAccountBindAgain() {
@@ -215,10 +222,14 @@ Task<> LeaderBoardPop::CheckAccountBindAgain() {
   const bool bound = co_await binding;
   isBindFB = bound;
   HideLoading();
+  // The sign-in took over the profile's name whatever the backend answered, so every place that
+  // shows it follows, even when the bind failed; otherwise they would disagree with the stored
+  // name.
+  if (const Handle<MainPop> main = FindMainPanel()) main->UpdateUserName();
+  SetText("Me/Name/Value", GameData::Instance().UserName);
+  ShowMyNameInRows(GameData::Instance().UserName);
   if (bound) {
     LoggerCtr::LogEvent("fb_logined");
-    if (const Handle<MainPop> main = FindMainPanel()) main->UpdateUserName();
-    SetText("Me/Name/Value", GameData::Instance().UserName);
     const std::string& icon = GameData::Instance().UserIcon;
     try {
       if (!icon.empty()) node().At<Avatar>("Me/IconMask/Icon").DoGetIcon(icon);

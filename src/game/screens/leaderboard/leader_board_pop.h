@@ -48,6 +48,8 @@ class LeaderBoardPop : public PopUpBase {
   void InitRankingData();
   void FillRow(Node& item, const RankMessage& row, int index);
   void SetMyRank();
+  // The player's own rows of the shown list, after a new name.
+  void ShowMyNameInRows(const std::string& name);
 
   Node* juhua = nullptr;
   bool isLoading = false;
@@ -58,6 +60,8 @@ class LeaderBoardPop : public PopUpBase {
   std::vector<SpriteRef> rankSprite;
   SpriteRef defautSprite;
   Node* content_ = nullptr;
+  // The own row has shown a place from an answer.
+  bool ownRowShown_ = false;
   // A renaming and the bind check after a sign-in run on when the popup closes meanwhile.
   Routines requests_;
 };

@@ -43,10 +43,15 @@ void LoadingPop::OnStart() {
 }
 
 Task<> LoadingPop::DoLoading() {
-  StartRoutine(BounceValue());
+  const RoutineId bounce = StartRoutine(BounceValue());
   while (CurrentStep < TotalStep) {
     // Drawing the step may apply the configuration, which changes the speed.
     const int step = GetLoadingStep();
+    if (CannotGoOn()) {
+      StopRoutine(bounce);
+      ShowDamaged();
+      co_return;
+    }
     CurrentStep += step * GameData::Instance().LoadingSpeed;
     ShowProgress();
     auto pause = Yielders::Instance().GetWaitForSeconds(kStepSeconds)->Begin();
@@ -81,6 +86,18 @@ int LoadingPop::GetLoadingStep() const {
     return 0;
   }
   return std::min(step, TotalStep - CurrentStep);
+}
+
+// The hand-over has been tried by now, and it loads the player's data unless no sound tables were
+// left: neither the configuration at hand nor the package's own.
+bool LoadingPop::CannotGoOn() const {
+  return Percent() >= kHoldPercent && !GameData::Instance().IsGameDataInitSuccess;
+}
+
+void LoadingPop::ShowDamaged() {
+  node().At("Progress").SetActive(false);
+  node().At("Hint").SetActive(false);
+  node().At("Damaged").SetActive(true);
 }
 
 void LoadingPop::ShowProgress() {

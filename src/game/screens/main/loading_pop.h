@@ -20,6 +20,9 @@ class LoadingPop : public PopUpBase {
   Task<> DoLoading();
   Task<> BounceValue();
   int GetLoadingStep() const;
+  bool CannotGoOn() const;
+  // In place of the bar, for good: without tables waiting cannot help.
+  void ShowDamaged();
   int Percent() const { return CurrentStep * 100 / TotalStep; }
   void ShowProgress();
   void FinishLoading();

@@ -1,5 +1,6 @@
 #include "framework/runtime/telemetry/statistics/server_reporter.h"
 
+#include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -32,8 +33,15 @@ std::filesystem::path ServerReporter::FilePath() {
 
 void ServerReporter::Init() {
   mMainData = ServerEventData::Current();
-  const std::optional<std::string> text = ReadFile(FilePath());
-  if (!text || text->size() <= kShortestBatch) return;
+  const std::filesystem::path path = FilePath();
+  std::error_code missing;
+  if (!std::filesystem::exists(path, missing)) return;
+  const std::optional<std::string> text = ReadFile(path);
+  if (!text) {
+    QLogger::Error("Can Not Read " + path.string());
+    return;
+  }
+  if (text->size() <= kShortestBatch) return;
   try {
     mMainData = ServerEventData::Parse(*text);
   } catch (const std::exception& error) {
@@ -86,6 +94,7 @@ void ServerReporter::CheckSend(const std::string& text) {
   ModuleHub::Web()
       .Request(mUrl)
       .SetHeader({{"Content-Type", "application/json"}})
+      .SetTimeOut(kSendTimeOutSeconds)
       .SetBody(text)
       .OnComplete(answered);
 }

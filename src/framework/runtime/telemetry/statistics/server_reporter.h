@@ -20,6 +20,9 @@ class ServerReporter final : public EventReporter, public Owner {
   static constexpr int kDefaultLimit = 20;
   // A refused batch is tried again after this many more events.
   static constexpr int kLimitStep = 3;
+  // For each attempt of a send. A server that never answers would otherwise hold the send open for
+  // good, and every later event would wait in memory.
+  static constexpr int kSendTimeOutSeconds = 30;
 
   static std::filesystem::path FilePath();
 
