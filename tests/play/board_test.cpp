@@ -218,6 +218,72 @@ TEST_F(BoardTest, GravityWaitsForAFirstReachPopup) {
   EXPECT_EQ(Shown(), Picture({"128 . . . ."}));
 }
 
+// A game stopped in the middle of a move comes back before it, so nothing that the move spent or
+// reached may be stored before the move is.
+TEST_F(BoardTest, AMoveStoresItsChargeAndItsBestLevelWithItsBoard) {
+  GrantSkills();
+  Player().SetOriginalPlaerSkillLimit();
+  Deal({"2 8 . . .", "8 . . . .", "4 . . . ."});
+  Tap(Skill("Hammer"));
+  Tap(Cube(0, 0));
+  Wait(0.5);
+  EXPECT_EQ(Player().Hammer.Value, 0);
+  EXPECT_EQ(Stored().GetInt("hammerSkill"), 1);
+  FramesLocked();
+  EXPECT_EQ(Stored().GetInt("hammerSkill"), 0);
+
+  // A new best level waits for the prize for reaching it, which a restart brings back.
+  Player().IsOrganicUser = false;
+  Deal({"64 . . . ."}, "64");
+  Rules().SaveLocalData();
+  const int record = Rules().MaxValueRecord;
+  for (int restart = 0; restart < 2; ++restart) {
+    if (restart > 0) Launch();
+    Player().IsOrganicUser = false;
+    Tap(Column(0));
+    Wait(3);
+    ASSERT_TRUE(IsOpen(GamePanel::FirstRewardPop));
+    EXPECT_EQ(Rules().MaxValueRecord, 7);
+    EXPECT_EQ(Stored().GetInt(keys::kMaxValueRecord), record);
+  }
+  const int cash = Player().Dollar.Value;
+  Do("tap FirstRewardPop/Claim");
+  EXPECT_EQ(Stored().GetInt(keys::kMaxValueRecord), 7);
+  EXPECT_GT(Stored().GetInt(keys::kDollar), cash);
+  FramesLocked();
+  bot::AuditSavedGame();
+
+  // A wild cube is the whole of its skill's move, so it is stored at once.
+  Tap(Skill("Compose"));
+  Tap(Cube(0, 0));
+  FramesLocked();
+  Launch();
+  EXPECT_TRUE(Rules().ShootCubeData.IsWildCube);
+  EXPECT_EQ(Part("Board/BottomBoard/CubeShootNode/Cube").Get<Image>().sprite()->name(), "chess/x");
+  EXPECT_EQ(Player().Wild.Value, 0);
+}
+
+TEST_F(BoardTest, AGameStoppedOnItsResultComesBackAtItsLastMoveAndPaysItLater) {
+  Deal(kFullFirstColumn);
+  Rules().SaveLocalData();
+  for (int restart = 0; restart < 2; ++restart) {
+    if (restart > 0) Launch();
+    EXPECT_EQ(Shown(), kFullFirstColumn);
+    Tap(Column(0));
+    Wait(2);
+    Do("tap ContinuePop/Nothanks");
+    Wait(6);
+    ASSERT_TRUE(IsOpen(GamePanel::ResultPop));
+    EXPECT_EQ(Stored().GetInt("isStartShoot"), 1);
+  }
+  const int coins = Stored().GetInt(keys::kCoin);
+  Do("tap ResultPop/Claim");
+  EXPECT_GT(Stored().GetInt(keys::kCoin), coins);
+  Wait(1);
+  EXPECT_EQ(Shown(), Picture());
+  bot::AuditSavedGame();
+}
+
 TEST_F(BoardTest, ASkillButtonArmsOffersOrExplains) {
   Tap(Skill("Refresh"));
   EXPECT_TRUE(IsOpen(GamePanel::UtilsPop));
@@ -318,7 +384,7 @@ TEST_F(BoardTest, AGameHasOneReviveThenItsCubesAreCountedAndTheNextBegins) {
   Tap(Column(0));
   Wait(4);
   EXPECT_EQ(Score(), 36);
-  EXPECT_EQ(Stored().GetInt("isStartShoot"), 0);
+  EXPECT_EQ(Stored().GetInt("isStartShoot"), 1);
   Do("tap ResultPop/Claim");
   Wait(1);
   const LocalCubeMessage saved = ReadSavedGame(Stored().GetString(keys::kSavedGame), 5, 7);

@@ -1,5 +1,7 @@
+#include <array>
 #include <csignal>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,6 +19,7 @@
 #include "game/board/player/score_ctr.h"
 #include "game/board/player/stored_keys.h"
 #include "game/board/rules/number_ctr.h"
+#include "game/board/rules/rearrange.h"
 #include "platform/core/log.h"
 #include "platform/io/files.h"
 #include "platform/io/stored_settings.h"
@@ -27,6 +30,8 @@ namespace plinkora::soak {
 namespace {
 
 using game::GameData;
+using game::NumberCtr;
+using game::SkillKind;
 
 // 2026-06-15T12:00:00Z, as in the in-process tests.
 constexpr int64_t kStartUtcMillis = 1'781'524'800'000;
@@ -37,6 +42,7 @@ struct Snapshot {
     const GameData& player = GameData::Instance();
     return {.saved = StoredSettings::Instance().GetString(game::keys::kSavedGame),
             .moves = player.ShootTimes.Value + player.SkillUseTimes.Value,
+            .charges = {player.Wild.Value, player.Refresh.Value, player.Hammer.Value},
             .coin = player.Coin.Value,
             .dollar = player.Dollar.Value,
             .maxScore = game::ScoreCtr::Instance().MaxScore,
@@ -44,33 +50,42 @@ struct Snapshot {
   }
 
   Json ToJson() const {
-    return {{"saved", saved},   {"moves", moves},       {"coin", coin},
+    return {{"saved", saved},   {"moves", moves},       {"charges", charges}, {"coin", coin},
             {"dollar", dollar}, {"maxScore", maxScore}, {"record", record}};
   }
 
   static Snapshot FromJson(const Json& json) {
-    return {json["saved"],  json["moves"],    json["coin"],
+    return {json["saved"],  json["moves"],    json["charges"], json["coin"],
             json["dollar"], json["maxScore"], json["record"]};
   }
 
+  int Charges(SkillKind skill) const { return charges.at(static_cast<size_t>(skill) - 1); }
+
   std::string saved;
   int moves = 0;
+  // Of the wild cube, the rearrange and the hammer.
+  std::array<int, 3> charges{};
   int coin = 0;
   int dollar = 0;
   int64_t maxScore = 0;
   int record = 0;
 };
 
+// How the bot's game tells the test what it has done, one line at a time.
+using Speak = std::function<void(std::string)>;
+// What the bot's game does once it has started.
+using Script = std::function<void(HeadlessHost&, bot::Bot&, const Speak&)>;
+
 // The game played by the bot in a process of its own, which says what each move left behind.
 class BotProcess {
  public:
   BotProcess(const std::filesystem::path& dataDir, const std::filesystem::path& settings,
-             uint64_t seed) {
+             bot::Habits habits, const Script& script) {
     int ends[2];
     if (pipe(ends) != 0 || (id_ = fork()) < 0) throw std::runtime_error("cannot fork");
     if (id_ == 0) {
       close(ends[0]);
-      Play(dataDir, settings, seed, ends[1]);
+      Play(dataDir, settings, habits, script, ends[1]);
     }
     close(ends[1]);
     output_ = ends[0];
@@ -100,22 +115,21 @@ class BotProcess {
   }
 
  private:
-  // Writes "started", then a snapshot after each move, until it is killed.
+  // Writes "started", then plays the script until it is killed.
   [[noreturn]] static void Play(const std::filesystem::path& dataDir,
-                                const std::filesystem::path& settings, uint64_t seed, int out) {
+                                const std::filesystem::path& settings, bot::Habits habits,
+                                const Script& script, int out) {
+    const auto say = [out](std::string line) { Say(out, std::move(line)); };
     try {
       HeadlessHost host(
-          EngineOptions{.dataDir = dataDir, .settingsFiles = {settings}, .seed = seed},
+          EngineOptions{.dataDir = dataDir, .settingsFiles = {settings}, .seed = habits.seed},
           kStartUtcMillis);
       app::Start(host.engine());
-      Say(out, "started");
-      bot::Bot bot(host, {.seed = seed, .thinkSeconds = 0.0, .carelessChance = 0.5});
-      for (;;) {
-        bot.PlayMove();
-        Say(out, DumpJson(Snapshot::Take().ToJson()));
-      }
+      say("started");
+      bot::Bot bot(host, habits);
+      script(host, bot, say);
     } catch (const std::exception& fault) {
-      Say(out, std::string("fault: ") + fault.what());
+      say(std::string("fault: ") + fault.what());
     }
     _exit(1);
   }
@@ -129,14 +143,36 @@ class BotProcess {
   int output_ = -1;
 };
 
+void SayWhatTheMoveLeft(const Speak& say) { say(DumpJson(Snapshot::Take().ToJson())); }
+
+// Plays on until it is killed.
+void PlayForever(HeadlessHost& /*host*/, bot::Bot& bot, const Speak& say) {
+  for (;;) {
+    bot.PlayMove();
+    SayWhatTheMoveLeft(say);
+  }
+}
+
+// Uses the skill and holds still `frames` frames into it, so that the kill finds it at that
+// moment. The board must hold a cube, and the skill a charge and no cool-down.
+Script IntoASkill(SkillKind skill, int frames) {
+  return [=](HeadlessHost& host, bot::Bot& bot, const Speak& say) {
+    bot.WaitForBoard();
+    SayWhatTheMoveLeft(say);
+    if (!bot.StartSkill(skill)) throw std::runtime_error("the skill could not be armed");
+    for (int frame = 0; frame < frames; ++frame) host.Step();
+    say("acting");
+    for (;;) pause();
+  };
+}
+
 // What may have been stored after the last report without a shot or a skill being counted:
-// unlocking the preview of the next cube, and the shot of a wild cube, which restarted its
-// cool-down when it was armed.
+// unlocking the preview of the next cube, and the shot of a wild cube that took a value.
 bool StoredWithoutCounting(const std::string& now, const std::string& last) {
   if (now == last) return true;
   const Json before = Json::parse(last);
   const Json after = Json::parse(now);
-  if (after["WildLimit"] > before["WildLimit"]) return true;
+  if (before["ShootCube"]["IsWildCube"] == true) return true;
   Json unlocked = before;
   unlocked["IsLockNext"] = true;
   return after == unlocked;
@@ -146,9 +182,8 @@ class KillTest : public test::PlayTest {
  protected:
   // Kills the bot's game after it has reported some moves; returns the last move it reported.
   std::optional<Snapshot> PlayAndKill(uint64_t seed, int movesBeforeKill) {
-    const auto settings = scratchDir() / "kill-settings.json";
-    EXPECT_TRUE(WriteFile(settings, PlayerSettings("campaign", "fill", kDeadBackend)));
-    BotProcess game(dataDir(), settings, seed);
+    BotProcess game(dataDir(), SettingsFile(),
+                    {.seed = seed, .thinkSeconds = 0.0, .carelessChance = 0.5}, PlayForever);
     std::optional<Snapshot> last;
     EXPECT_EQ(game.ReadLine(), "started");
     for (int move = 0; move < movesBeforeKill; ++move) last = Parse(game.ReadLine());
@@ -157,6 +192,23 @@ class KillTest : public test::PlayTest {
     for (std::string line = game.ReadLine(); !line.empty(); line = game.ReadLine())
       last = Parse(line);
     return last;
+  }
+
+  // Kills the bot's game `frames` frames into the skill; returns what it reported before it.
+  Snapshot UseSkillAndKill(uint64_t seed, SkillKind skill, int frames) {
+    BotProcess game(dataDir(), SettingsFile(), {.seed = seed}, IntoASkill(skill, frames));
+    EXPECT_EQ(game.ReadLine(), "started");
+    Snapshot before = Parse(game.ReadLine());
+    const std::string acting = game.ReadLine();
+    if (acting != "acting") throw std::runtime_error("the bot's game said: " + acting);
+    game.Kill();
+    return before;
+  }
+
+  std::filesystem::path SettingsFile() {
+    auto settings = scratchDir() / "kill-settings.json";
+    EXPECT_TRUE(WriteFile(settings, PlayerSettings("campaign", "fill", kDeadBackend)));
+    return settings;
   }
 
   static Snapshot Parse(const std::string& line) {
@@ -183,9 +235,34 @@ class KillTest : public test::PlayTest {
     bot::AuditRestingBoard();
   }
 
+  // A skill cut short is taken back whole, charge and all; one that had finished is stored whole.
+  void ExpectSkillWholeOrUndone(const Snapshot& before, SkillKind skill) {
+    const Snapshot now = Snapshot::Take();
+    const bool finished = now.saved != before.saved;
+    if (finished) ++finishedAsItDied_;
+    const std::string context = fmt::format("before the skill {}, after the kill {}",
+                                            DumpJson(before.ToJson()), DumpJson(now.ToJson()));
+    EXPECT_EQ(now.Charges(skill), before.Charges(skill) - (finished ? 1 : 0)) << context;
+    EXPECT_GE(now.coin, before.coin) << context;
+    EXPECT_GE(now.dollar, before.dollar) << context;
+    EXPECT_GE(now.record, before.record) << context;
+    bot::AuditSavedGame();
+    bot::AuditRestingBoard();
+  }
+
   // Kills that came after a move was stored and before it was reported.
   int finishedAsItDied_ = 0;
 };
+
+// Puts cubes on the board, and gives every skill a charge and ends its cool-down.
+void ReadyEverySkill(bot::Bot& bot) {
+  const NumberCtr& rules = NumberCtr::Instance();
+  while (OccupiedCells(rules.CubeData).empty()) bot.PlayMove();
+  GameData& player = GameData::Instance();
+  for (const SkillKind skill : game::kSkillKinds) player.DoAddSkill(skill, 1);
+  player.SetOriginalPlaerSkillLimit();
+  NumberCtr::Instance().SaveLocalData();
+}
 
 TEST_F(KillTest, AKilledGameResumesAtTheLastFinishedMove) {
   const int kills = Count("PLINKORA_SOAK_KILLS", 12);
@@ -204,6 +281,31 @@ TEST_F(KillTest, AKilledGameResumesAtTheLastFinishedMove) {
   }
   RecordProperty("kills", kills);
   RecordProperty("finishedAsItDied", finishedAsItDied_);
+}
+
+// A skill's charge is spent as it starts and its move is stored as it ends; a kill in between
+// must not cost the charge.
+TEST_F(KillTest, ASkillKilledAsItActsCostsNothing) {
+  const int kills = Count("PLINKORA_SOAK_KILLS", 9);
+  Random random(Seed(2));
+  for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+    const uint64_t seed = random.Next();
+    const SkillKind skill = game::kSkillKinds.at(random.Next() % game::kSkillKinds.size());
+    // Long enough for the slowest of them, a hammer blow with the gravity after it, to end.
+    const int frames = random.Range(0, 90);
+    Launch(PlayerSettings("campaign", "fill", kDeadBackend));
+    bot::Bot bot(host(), {.seed = seed, .thinkSeconds = 0.0, .skillChance = 0.0});
+    bot.WaitForBoard();
+    ReadyEverySkill(bot);
+    StopEngine();
+    const Snapshot before = UseSkillAndKill(seed, skill, frames);
+    Launch(PlayerSettings("campaign", "fill", kDeadBackend));
+    bot::Bot(host(), {.seed = seed}).WaitForBoard();
+    ExpectSkillWholeOrUndone(before, skill);
+    StopEngine();
+  }
+  RecordProperty("kills", kills);
+  RecordProperty("cutShort", kills - finishedAsItDied_);
 }
 
 }  // namespace

@@ -29,23 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Cut at a random length short of the whole, or with bytes changed from a random place on.
-std::string Damaged(const std::string& sound, bool cut, Random& random) {
-  const int size = static_cast<int>(sound.size());
-  if (size == 0) return sound;
-  if (cut) return sound.substr(0, static_cast<size_t>(random.Range(0, size)));
-  std::string bytes = sound;
-  for (int at = random.Range(0, size); at < size; at += random.Range(1, 48))
-    bytes[static_cast<size_t>(at)] = static_cast<char>(random.Range(0, 256));
-  return bytes;
-}
-
-void PlayThreeMoves(HeadlessHost& host) {
-  bot::Bot bot(host, {.seed = 5, .thinkSeconds = 0.0});
-  bot.WaitForBoard();
-  for (int move = 0; move < 3; ++move) bot.PlayMove();
-}
-
 // A new player whose backend carries one of the six tables damaged: the game plays on the tables
 // it accepts, and a table that it refuses is named in the log and replaced by the built-in six.
 class TableDamageTest : public test::PlayTest {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bot/bot.h"
 #include "platform/core/json.h"
 #include "platform/media/texture.h"
 
@@ -114,6 +115,22 @@ std::string PlayerSettings(std::string_view attribution, std::string_view ads,
                            std::string_view backendUrl) {
   return DumpJson({{"standIns", {{"attribution", attribution}, {"ads", ads}}},
                    {"backend", {{"url", backendUrl}}}});
+}
+
+std::string Damaged(const std::string& sound, bool cut, Random& random) {
+  const int size = static_cast<int>(sound.size());
+  if (size == 0) return sound;
+  if (cut) return sound.substr(0, static_cast<size_t>(random.Range(0, size)));
+  std::string bytes = sound;
+  for (int at = random.Range(0, size); at < size; at += random.Range(1, 48))
+    bytes[static_cast<size_t>(at)] = static_cast<char>(random.Range(0, 256));
+  return bytes;
+}
+
+void PlayThreeMoves(HeadlessHost& host) {
+  bot::Bot bot(host, {.seed = 5, .thinkSeconds = 0.0});
+  bot.WaitForBoard();
+  for (int move = 0; move < 3; ++move) bot.PlayMove();
 }
 
 }  // namespace plinkora::soak

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/random.h"
+#include "platform/host/headless_host.h"
 #include "support/http_server.h"
 
 // What the soak runs share: how long they run, the backends they play against and the settings
@@ -38,6 +39,12 @@ class HostileBackend {
 // Settings laid over the package's: who the player is, how ads behave, where the backend is.
 std::string PlayerSettings(std::string_view attribution, std::string_view ads,
                            std::string_view backendUrl);
+
+// Cut at a random length short of the whole, or with bytes changed from a random place on.
+std::string Damaged(const std::string& sound, bool cut, Random& random);
+
+// Waits for the board, and then the bot shoots three times.
+void PlayThreeMoves(HeadlessHost& host);
 
 // An address on which nothing listens.
 inline constexpr std::string_view kDeadBackend = "http://127.0.0.1:9/";

@@ -49,6 +49,10 @@ void AuditSettled(const Board& board) {
   Require(MarkMerges(probe) == 0, "equal cubes touch");
   for (CubeMessage& cell : probe.cells()) cell.ClearMoveMarks();
   Require(probe == board, "a cell has kept a mark");
+  Require(std::ranges::none_of(
+              board.cells(),
+              [](const CubeMessage& cell) { return !cell.IsActive && cell.HasReward(); }),
+          "an empty cell holds a prize");
 }
 
 void AuditWidget(const Number& widget, const CubeMessage& record) {
@@ -114,6 +118,13 @@ void AuditSavedGame() {
               saved.RefreshLimit == player.RefreshSkillLimit &&
               saved.HammerLimit == player.HammerSkillLimit,
           "other cool-downs are saved");
+  // What the move spent and reached is stored with it.
+  const StoredSettings& store = StoredSettings::Instance();
+  for (const LocalAssets* charges : {&player.Wild, &player.Refresh, &player.Hammer}) {
+    Require(store.GetInt(charges->Name) == charges->Value, "other skill charges are stored");
+  }
+  Require(store.GetInt(keys::kMaxValueRecord) == rules.MaxValueRecord,
+          "another best level is stored");
 }
 
 void AuditOutcome(const Board& expected) {

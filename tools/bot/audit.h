@@ -10,7 +10,7 @@ namespace plinkora::bot {
 // no skill is armed, and a touch reaches every column.
 void AuditRestingBoard();
 
-// The stored game is the one being played.
+// The stored game is the one being played, with the skill charges and best level it has left.
 void AuditSavedGame();
 
 // The board holds the same values as this one.

@@ -93,7 +93,6 @@ void Bot::Shoot(int column) {
   if (rules.CubeData.ActiveCount(column) < rules.CubeData.rows()) {
     expected = AfterShot(rules.CubeData, rules.ShootCubeData, column);
   }
-  const size_t games = tally_.scores.size();
 
   host_.Press(ColumnCenter(random_.Range(0, rules.CubeData.columns())));
   host_.MovePointer(ColumnCenter(column));
@@ -104,25 +103,26 @@ void Bot::Shoot(int column) {
   WaitForBoard();
 
   if (expected) AuditOutcome(*expected);
-  // A revive alone is not saved until the next move.
-  if (expected || tally_.scores.size() > games) AuditSavedGame();
+  AuditSavedGame();
 }
 
 // A skill that is cooling down only shows a toast, and one without a charge offers a video.
 void Bot::TrySkill(SkillKind skill) {
+  const bool used = StartSkill(skill);
+  WaitForBoard();
+  if (used) AuditSavedGame();
+}
+
+bool Bot::StartSkill(SkillKind skill) {
   host_.Tap(CenterOf(SkillButton(skill)));
   const TouchCtr& touch = TouchCtr::Instance();
-  if (!touch.IsWild() && !touch.IsRefresh() && !touch.IsHammer()) {
-    WaitForBoard();
-    return;
-  }
+  if (!touch.IsWild() && !touch.IsRefresh() && !touch.IsHammer()) return false;
   const std::vector<CubePos> cubes = OccupiedCells(NumberCtr::Instance().CubeData);
-  const auto [x, y] = cubes.at(random_.Next() % cubes.size());
+  if (cubes.empty()) throw std::runtime_error("a skill was armed over an empty board");
+  const auto [x, y] = cubes[random_.Next() % cubes.size()];
   host_.Tap(CenterOf(NumberBoardPop::Registered().GetCube(x, y).node()));
   ++tally_.skills[skill];
-  WaitForBoard();
-  // A wild cube is not saved until it has been shot.
-  if (skill != SkillKind::Wild) AuditSavedGame();
+  return true;
 }
 
 void Bot::TryPreview() {

@@ -53,6 +53,9 @@ class Bot {
   void WaitForBoard();
   // One shot or skill, and all that follows from it.
   void PlayMove();
+  // Arms the skill and uses it on a cube of the board, and leaves it acting. False when it could
+  // not be armed: it is cooling down or has no charge. The board must hold a cube.
+  bool StartSkill(game::SkillKind skill);
   void PlayGames(int count);
 
   const Tally& tally() const { return tally_; }

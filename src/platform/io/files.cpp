@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -36,9 +37,10 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   if (!file) return std::nullopt;
   // The music runs to megabytes: read at once into a string of the file's size, and go on in
   // chunks only if it has grown since.
+  // A folder opens too, but has no size: reading it then fails below.
   std::error_code unknown;
-  std::string bytes(static_cast<size_t>(fs::file_size(path, unknown)), '\0');
-  if (unknown) bytes.clear();
+  const uintmax_t size = fs::file_size(path, unknown);
+  std::string bytes(unknown ? 0 : static_cast<size_t>(size), '\0');
   bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
   std::array<char, 16384> chunk;
   while (const size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get())) {

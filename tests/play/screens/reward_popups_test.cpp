@@ -89,6 +89,23 @@ TEST_F(RewardPopupsTest, APrizeOfNothingClosesAtOnce) {
   EXPECT_EQ(Player().GetDollarTimes.Value, 0);
 }
 
+// A cell below 1000 multiplies by 0: the video pays nothing, but the prize was still one of cash.
+TEST_F(RewardPopupsTest, ACashPrizeCountsEvenWhenTheWheelLeavesNothingToPay) {
+  Rewards().RandomMultiCount.assign(5, 500);
+  Rewards().ResultRewardMultiCount.assign(5, 500);
+  ScoreCtr::Instance().Score = 23456;
+  const int cents = Player().Dollar.Value;
+  for (const GamePanel popup : {GamePanel::RandomPop, GamePanel::ResultPop}) {
+    Open(popup, popup == GamePanel::RandomPop ? "0|250|0" : "");
+    const std::string name(UICtr::Instance().GetPanelBase(popup)->PopName());
+    WatchVideo(name + "/Spin");
+    Wait(3);
+    EXPECT_THAT(Popups(), IsEmpty()) << name;
+  }
+  EXPECT_EQ(Player().Dollar.Value, cents);
+  EXPECT_EQ(Player().GetDollarTimes.Value, 2);
+}
+
 TEST_F(RewardPopupsTest, QueuedPopupsOpenOneAfterAnotherAndThenReleaseTheBoard) {
   Rewards().MaxScoreRewardDic = {{7, 500}, {8, 1000}};
   NumberCtr& board = NumberCtr::Instance();

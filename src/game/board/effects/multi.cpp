@@ -27,10 +27,6 @@ constexpr float kSweepSeconds = 1.f;
 constexpr float kWindUpSeconds = 0.12f;
 constexpr float kFirstSwingSeconds = 0.3f;
 constexpr float kSwingSlowingSeconds = 0.08f;
-// The needle's last turn to each cell. It comes from the right for the first three, and from the
-// left for the other two.
-constexpr std::array kAimRotations{33.f, 26.f, 18.f, -26.f, -33.f};
-
 // The needle's angles: a cell ends below `end`, and reaches `halfWidth` from its middle.
 struct NeedleCell {
   float end;
@@ -76,7 +72,8 @@ void MultiMeter::Init(const std::vector<int>& multiples) {
 
 void MultiMeter::Init(int target, const std::vector<int>& multiples) {
   Init(multiples);
-  aimRotation_ = kAimRotations.at(static_cast<size_t>(target));
+  const auto cell = static_cast<size_t>(target);
+  aimRotation_ = target <= kMiddleCell ? aimRotationList2.at(cell) : aimRotationList.at(cell);
   aimIndex_ = target;
 }
 
@@ -114,11 +111,13 @@ void MultiMeter::Halt() {
 
 void MultiMeter::StartLoopMove() {
   Halt();
+  isLoop_ = true;
   StartRoutine(Sweep());
 }
 
 void MultiMeter::StopLoopMove() {
   SoundCtr::Instance().PlaySound("spin");
+  isLoop_ = false;
   Halt();
 }
 
@@ -126,7 +125,7 @@ Task<> MultiMeter::Sweep() {
   multiHand_->SetLocalPosition(kHandRest);
   auto leg = Slide(kSweepReach, kFirstSweepSeconds);
   co_await leg;
-  for (float end = -kSweepReach;; end = -end) {
+  for (float end = -kSweepReach; isLoop_; end = -end) {
     leg = Slide(end, kSweepSeconds);
     co_await leg;
   }
@@ -183,7 +182,10 @@ void Multi::DeclareFields(Fields& fields) {
   fields.Add("bounceRate", bounceRate);
 }
 
-void Multi::StartRun(Action callback) { StartRoutine(DoRun(std::move(callback))); }
+void Multi::StartRun(Action callback) {
+  LinerRound = normalMoveRound;
+  StartRoutine(DoRun(std::move(callback)));
+}
 
 Task<> Multi::DoRun(Action callback) {
   const auto roundsUp = static_cast<float>(accelerateRound);
@@ -191,7 +193,7 @@ Task<> Multi::DoRun(Action callback) {
   auto phase = WaitForSeconds(accelerateDeltaTime * roundsUp);
   co_await phase;
 
-  for (int round = 0; round < normalMoveRound; ++round) {
+  for (; LinerRound > 0; --LinerRound) {
     Scroll(1.f, linerDeltaTime, cellEdge).Ease(Easing::Linear);
     phase = WaitForSeconds(linerDeltaTime);
     co_await phase;

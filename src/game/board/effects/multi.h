@@ -16,6 +16,10 @@ class MultiMeter : public Behaviour {
   // A palette for the five cells. The meter itself highlights in one colour.
   static constexpr std::array<std::string_view, 5> numberSelectColor{
       "#3C3CBF", "#0089C2", "#68B000", "#E16B37", "#D13E32"};
+  // The needle's last turn to each cell. It comes from the right for the first three cells and
+  // from the left for the other two, so each list is read on its own side of the middle.
+  static constexpr std::array aimRotationList{-3.f, -10.f, -18.f, -26.f, -33.f};
+  static constexpr std::array aimRotationList2{33.f, 26.f, 18.f, 10.f, 3.f};
 
   // Labels the cells with multiples given in per mille, and centres the hand.
   void Init(const std::vector<int>& multiples);
@@ -67,6 +71,8 @@ class MultiMeter : public Behaviour {
   Tween loopTweener_;
   int aimIndex_ = 0;
   float aimRotation_ = 0.f;
+  // The hand sweeps on.
+  bool isLoop_ = false;
   bool needSetColor_ = false;
 };
 
@@ -94,6 +100,8 @@ class Multi : public MultiMeter {
   float cellEdge = 240.f;
   float bounous = 16.f;
   float bounceRate = 0.8f;
+  // The linear rounds that the running spin has still to go.
+  int LinerRound = 0;
 
  private:
   Task<> DoRun(Action callback);

@@ -70,7 +70,9 @@ Board Board::WorkingCopy() const {
 
 void Board::ClearBottomRows(int count) {
   for (CubeMessage& cell : cells_) {
-    if (rows_ - cell.PosY <= count) cell.InitWithOutBaseValue();
+    if (rows_ - cell.PosY > count) continue;
+    cell.InitWithOutBaseValue();
+    cell.ClearReward();
   }
 }
 

@@ -53,6 +53,8 @@ class Board {
 
   // The copy that gravity and the rearrange work through. It has no wild marks.
   Board WorkingCopy() const;
+  // Empties the bottom rows, prizes and all: a prize that vanished with its cube must not turn up
+  // again on the next cube to land in its cell, or in the next game.
   void ClearBottomRows(int count);
 
   friend bool operator==(const Board&, const Board&) = default;

@@ -110,9 +110,11 @@ CubeMessage ReadCell(const Json& json, int x, int y) {
   cell.PosY = y;
   if (cell.IsActive) {
     RequireCube(cell);
-  } else if (cell.Value != "0" || cell.ValueLevel > 1) {
+  } else {
     // A vanishing cube keeps its value for a moment, and its neighbour would merge with it.
-    cell.InitWithOutBaseValue();
+    if (cell.Value != "0" || cell.ValueLevel > 1) cell.InitWithOutBaseValue();
+    // Its prize would come back on the next cube to land there.
+    cell.ClearReward();
   }
   return cell;
 }

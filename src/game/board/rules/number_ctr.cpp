@@ -119,6 +119,8 @@ void NumberCtr::SetStartShootState(bool state) {
 
 void NumberCtr::SaveLocalData() {
   const GameData& player = GameData::Instance();
+  player.StoreSkillCharges();
+  StoreMaxValueRecord();
   const LocalCubeMessage game{.AllCubes = CubeData,
                               .ShootCube = ShootCubeData,
                               .NextCube = NextCubeData,
@@ -131,6 +133,10 @@ void NumberCtr::SaveLocalData() {
                               .MaxNumberLevel = MaxNumberLevel};
   StoredSettings::Instance().SetString(keys::kSavedGame, WriteSavedGame(game));
   SetStartShootState(true);
+}
+
+void NumberCtr::StoreMaxValueRecord() const {
+  StoredSettings::Instance().SetInt(keys::kMaxValueRecord, MaxValueRecord);
 }
 
 // False when the saved game cannot be read. The new game is about to overwrite it, so the text is

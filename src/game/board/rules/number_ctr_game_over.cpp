@@ -16,8 +16,11 @@ constexpr int kEverySkill = -1;
 
 }  // namespace
 
+// The end of the game is stored only with the result's prize, or with the next game: one killed
+// while its cubes are counted or its result is offered comes back at its last move, and so does
+// the prize.
 void NumberCtr::ShowResultPanel() {
-  SetStartShootState(false);
+  isStartShoot_ = false;
   GetAllScoreAfterGameOver();
 }
 
@@ -62,11 +65,14 @@ Task<> NumberCtr::DoShowTryAgainEffect() {
   PlayAgain();
 }
 
+// A revive that a video paid for is stored at once: a game killed before its next move must not
+// come back at the full board, with the offer to be paid for again.
 void NumberCtr::PlayAgain() {
   canRevive_ = false;
   SwitchWarningOff();
   DoInitCubeDataAfterGameOver(GameConfig::Instance().ReviveRaws);
   GameData::Instance().ReviveTimes.AddValue();
+  SaveLocalData();
 }
 
 // Cubes hang from the top, so clearing the bottom rows leaves no gap to close.

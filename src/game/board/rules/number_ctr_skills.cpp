@@ -48,10 +48,12 @@ void NumberCtr::DoUseWildSkill() {
   Invoke("ChangeShootCubeToWildCube", kWildChangeSeconds, [this] { ChangeShootCubeToWildCube(); });
 }
 
+// The wild cube is the whole of this skill's move, so it is stored with its charge.
 void NumberCtr::ChangeShootCubeToWildCube() {
   DisarmSkill();
   ShootCubeData.IsWildCube = true;
   panel_->UpdateShootCube();
+  SaveLocalData();
   ResumeGame();
 }
 

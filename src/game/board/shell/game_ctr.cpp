@@ -124,6 +124,9 @@ void GameCtr::InitGameConfig() {
   isGetConfig_ = true;
   InitServerDateData();
   IOCtr::InitTavoroConfig(IOCtr::ParseControlData(Tavoro::Application().ControlData()));
+  // With no sound tables nothing can be played, and the loading screen says so. The stored gift
+  // timers and time stamp are left as they are for a start that can play.
+  if (!GameData::Instance().IsGameDataInitSuccess) return;
   ScoreCtr::Instance().Init();
   InKindCtr::Instance().Init();
   // The time away has now been taken off the gift's timers. A player who quits on the loading

@@ -1,5 +1,8 @@
 #include "game/board/tables/io_ctr.h"
 
+#include <exception>
+#include <stdexcept>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -45,6 +48,18 @@ GameTables ReadTables(const ControlData& data) {
   return tables;
 }
 
+// False when the package's own tables are damaged too, which leaves nothing to play with. The
+// failure may be anywhere from the file to a cell, so every kind is caught and said.
+bool ApplyBuiltInTables() {
+  try {
+    ReadTables(IOCtr::BuiltInControlData()).Apply();
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error(fmt::format("The built-in tables are unusable: {}", error.what()));
+    return false;
+  }
+}
+
 }  // namespace
 
 std::string IOCtr::StreamingAssetsPathBse() {
@@ -56,7 +71,7 @@ void IOCtr::InitTavoroConfig(const ControlData& data) {
     ReadTables(data).Apply();
   } catch (const TableError& error) {
     Log::Warning(fmt::format("Using the built-in tables: {}", error.what()));
-    ReadTables(BuiltInControlData()).Apply();
+    if (!ApplyBuiltInTables()) return;
   }
   GameData::Instance().InitGameData();
 }
@@ -71,9 +86,18 @@ void IOCtr::InitTavoroConfig_Old() {
   GameData::Instance().InitGameData();
 }
 
+// A package without the file is broken, but a backend can still send the tables. The client is
+// handed no text, which it refuses as it refuses a damaged one, and it starts all the same.
 std::string IOCtr::LoadLocalTavoroConfig() {
+  std::vector<std::string> lines;
+  try {
+    lines = LoadResourceLines(TavoroPath);
+  } catch (const std::runtime_error& error) {
+    Log::Error(error.what());
+    return "";
+  }
   std::string joined;
-  for (const std::string& line : LoadResourceLines(TavoroPath)) joined += line;
+  for (const std::string& line : lines) joined += line;
   return joined;
 }
 

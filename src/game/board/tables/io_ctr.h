@@ -34,12 +34,13 @@ class IOCtr {
   static std::string StreamingAssetsPathBse();
 
   // Applies all six tables and then loads the player's data, which needs them. If any table is
-  // missing or malformed, it logs why and applies the built-in six instead.
+  // missing or malformed, it logs why and applies the built-in six instead. When those are
+  // unusable too, it logs that and loads nothing, so GameData::IsGameDataInitSuccess stays false.
   static void InitTavoroConfig(const ControlData& data);
   // The same from one resource for each table, and without the gifts.
   static void InitTavoroConfig_Old();
 
-  // The built-in configuration, as JSON.
+  // The built-in configuration, as JSON; empty, and logged, when the package lacks it.
   static std::string LoadLocalTavoroConfig();
   static ControlData BuiltInControlData();
   // The text members of a JSON object; empty for anything else.

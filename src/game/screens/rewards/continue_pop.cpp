@@ -104,9 +104,7 @@ void ContinuePop::ClickNoThanks() {
 
 void ContinuePop::ShowResultPanel() {
   HidePanel();
-  NumberCtr& board = NumberCtr::Instance();
-  board.SetStartShootState(false);
-  board.GetAllScoreAfterGameOver();
+  NumberCtr::Instance().ShowResultPanel();
 }
 
 }  // namespace plinkora::game

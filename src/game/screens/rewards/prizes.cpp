@@ -28,13 +28,13 @@ int MultiplyAmount(int amount, int multiple) {
   return static_cast<int>(std::clamp(int64_t{amount} * multiple, -kMost, kMost));
 }
 
-void PayCashReward(int cents) {
+void PayCashReward(int cents, int multiple) {
   GameData& data = GameData::Instance();
   if (cents > 0) {
     data.GetDollarTimes.AddValue();
     UICtr::Instance().GetMainPanel()->UpdateTestValue();
   }
-  data.DoAddDollar(cents, ShowType::Update);
+  data.DoAddDollar(MultiplyAmount(cents, multiple), ShowType::Update);
 }
 
 void PaySkill(SkillKind skill, int uses) {

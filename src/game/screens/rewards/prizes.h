@@ -19,9 +19,9 @@ std::string CashText(int cents);
 // The product, held within what a balance can be.
 int MultiplyAmount(int amount, int multiple);
 
-// Pays play money. Any amount above 0 counts as a cash reward, and those raise the cap on later
-// ones.
-void PayCashReward(int cents);
+// Pays a prize of play money, `multiple` times over. A prize above 0 counts as a cash reward even
+// when the wheel's multiple leaves nothing to pay, and those raise the cap on later ones.
+void PayCashReward(int cents, int multiple = 1);
 // Adds uses of a skill and shows the new count on the board.
 void PaySkill(SkillKind skill, int uses);
 

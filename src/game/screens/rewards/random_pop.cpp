@@ -96,11 +96,13 @@ const std::vector<int>& RandomPop::Multiples() const {
   return RewardCtr::Instance().RandomMultiCount;
 }
 
+// The prize comes in the middle of a move; a skill that the move used is stored with it.
 void RandomPop::Pay(int multiple) {
+  GameData::Instance().StoreSkillCharges();
   const int amount = MultiplyAmount(value, multiple);
   switch (type) {
     case CubeRewardKind::Cash:
-      PayCashReward(amount);
+      PayCashReward(value, multiple);
       break;
     case CubeRewardKind::Coins:
       GameData::Instance().DoAddCoin(amount, ShowType::Update);

@@ -41,7 +41,8 @@ TEST(SavedGameTest, MissingMembersKeepTheirDefaults) {
 }
 
 TEST(SavedGameTest, AGameSavedInTheMiddleOfAMoveComesBackAtRest) {
-  Board board = BoardOf({"4 4a . 2 2", "8cd . 16 . ."});
+  // The last cube of the top row has vanished, but its cell still holds its prize.
+  Board board = BoardOf({"4 4a . 2 2c", "8cd . 16 . ."});
   MarkMerges(board);
   board.At(4, 0).IsActive = false;
   board.At(0, 1).IsChange = true;
