@@ -31,6 +31,7 @@ TEST_F(MenuPopupsTest, SettingsActAtOnceAndSurviveARestart) {
   Press("MainPop/TopBar/Setting");
   EXPECT_TRUE(Clickable("RulePop/Speed1") && !Clickable("RulePop/Speed2"));
   EXPECT_TRUE(Shown("RulePop/Music/Off") && !Shown("RulePop/Music/On"));
+  EXPECT_TRUE(Shown("RulePop/BG/SoundRow/Muted") && !Shown("RulePop/BG/SoundRow/Icon"));
   Press("RulePop/Music");
   EXPECT_EQ(Stored("music"), 0);
 }

@@ -171,6 +171,7 @@ TEST_F(RedemptionTest, TheMissionsLeadToALastOneThatNeverCompletesAndNothingIsPa
             fmt::format("{}/{}", target * 9 / 10, target));
   EXPECT_THAT(TextOf("DeemMissionPop/Mission/MissionMes"), HasSubstr("nothing is paid out"));
   EXPECT_EQ(TextOf("DeemMissionPop/Message/Progress/Value"), "95%");
+  EXPECT_EQ(TextOf("DeemMissionPop/Message/title"), "Pretend cash-out of $1000.00");
   EXPECT_FALSE(Clickable("DeemMissionPop/Finish"));
   Do("tap DeemMissionPop/Finish");
   Wait(0.7);

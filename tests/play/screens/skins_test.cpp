@@ -1,4 +1,5 @@
 #include "game/board/shell/lang_ctr.h"
+#include "platform/ui/image.h"
 #include "play/screens/screens_test.h"
 #include "playtest/driver.h"
 
@@ -57,6 +58,8 @@ TEST_F(SkinsTest, TheCollectionShowsThePiecesOwnedButNothingCanBeClaimed) {
   const Node& bar = *playtest::FindNode(Entry(1) + "/Progress/Bar");
   EXPECT_NEAR(bar.localPosition().x, bar.size().x * (7.f / 30.f - 1.f), 0.01f);
 
+  // The claim button looks unavailable, and a press only says why.
+  EXPECT_EQ(playtest::FindNode(Entry(1) + "/Claim")->Get<Image>().grey(), 1.f);
   Press(Entry(1) + "/Claim");
   EXPECT_EQ(Toast(), LangCtr::Instance().Message.NotEnough);
   Press("SkinPop/SelectGame/Tab1");

@@ -62,6 +62,9 @@ void RulePop::SetSettingMessage() {
 void RulePop::ShowMusicState() {
   MusicObject->At("On").SetActive(musicState == 0);
   MusicObject->At("Off").SetActive(musicState == 1);
+  // The row's speaker says the same as the switch.
+  node().At("BG/SoundRow/Icon").SetActive(musicState == 0);
+  node().At("BG/SoundRow/Muted").SetActive(musicState == 1);
 }
 
 void RulePop::MusicObjectOnClick() {

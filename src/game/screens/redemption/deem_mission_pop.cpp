@@ -78,7 +78,8 @@ void DeemMissionPop::InitPanel() {
   SetButtonAvailable(*Finish, complete);
 
   const std::string balance = CashText(GameData::Instance().Dollar.Value);
-  SetText("Message/title", "<color=#4BB9F2>" + balance + "</color> redeem left:");
+  // Play money is never redeemed, so the bar's caption must not say that anything is left to claim.
+  SetText("Message/title", "Pretend cash-out of <color=#4BB9F2>" + balance + "</color>");
   DeemCount->SetText(balance);
 
   if (const Handle<MainPop> main = FindMainPanel()) {
