@@ -284,6 +284,30 @@ TEST_F(BoardTest, AGameStoppedOnItsResultComesBackAtItsLastMoveAndPaysItLater) {
   bot::AuditSavedGame();
 }
 
+// The saved board from before a move still holds the cube that carries a prize, so a prize paid on
+// the way must not be stored without the board that the move leaves.
+TEST_F(BoardTest, APrizePaidInTheMiddleOfAMoveIsStoredOnlyWithItsBoard) {
+  const Picture before{"4c 2 . . ."};
+  Deal(before, "4");
+  Rules().SaveLocalData();
+  Wait(0.1);
+  const int coins = Player().Coin.Value;
+  for (int restart = 0; restart < 2; ++restart) {
+    if (restart > 0) Launch();
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(Player().Coin.Value, coins);
+    Tap(Column(0));
+    Wait(3);
+    Do("tap RandomPop/Claim");
+    EXPECT_EQ(Player().Coin.Value, coins + 300);
+    ASSERT_TRUE(Locked()) << "the move ended before it could be stopped in the middle";
+  }
+  FramesLocked();
+  Launch();
+  EXPECT_EQ(Shown(), Picture({"8 2 . . ."}));
+  EXPECT_EQ(Player().Coin.Value, coins + 300);
+}
+
 TEST_F(BoardTest, ASkillButtonArmsOffersOrExplains) {
   Tap(Skill("Refresh"));
   EXPECT_TRUE(IsOpen(GamePanel::UtilsPop));

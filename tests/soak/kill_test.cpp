@@ -226,6 +226,12 @@ class KillTest : public test::PlayTest {
     if (now.moves == last.moves) {
       EXPECT_TRUE(StoredWithoutCounting(now.saved, last.saved)) << context;
     }
+    if (now.saved == last.saved) {
+      // A prize of a move that the kill cut short goes with it: its cube is still on the board,
+      // and the move made again pays it.
+      EXPECT_EQ(now.coin, last.coin) << context;
+      EXPECT_EQ(now.dollar, last.dollar) << context;
+    }
     // The bot never spends coins, and records only grow.
     EXPECT_GE(now.coin, last.coin) << context;
     EXPECT_GE(now.dollar, last.dollar) << context;

@@ -66,6 +66,12 @@ StoredSettings::~StoredSettings() {
   Save();
 }
 
+void StoredSettings::Hold() { ++holds_; }
+
+void StoredSettings::Release() {
+  if (holds_ > 0) --holds_;
+}
+
 StoredSettings& StoredSettings::Instance() { return Installed<StoredSettings>(); }
 
 bool StoredSettings::HasKey(std::string_view key) const { return values_.contains(key); }
@@ -129,7 +135,7 @@ void StoredSettings::MarkUnsaved(std::string_view key) {
 }
 
 void StoredSettings::Save() {
-  if (!std::exchange(changedSinceSave_, false) || !database_) return;
+  if (holds_ > 0 || !std::exchange(changedSinceSave_, false) || !database_) return;
   try {
     database_->Commit(unsaved_, values_);
     unsaved_.clear();

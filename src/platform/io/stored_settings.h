@@ -17,8 +17,10 @@ class SettingsDatabase;
 
 // The player's key-value store, "settings.db" in the data folder. Main thread only.
 //
-// A frame's writes are committed as one transaction at its end, so a purchase or a finished move
-// is stored whole or not at all. A disk that fails costs a warning; the values live on in memory.
+// A frame's writes are committed as one transaction at its end, so a purchase is stored whole or
+// not at all. Writes that span frames but belong together, as a move of the board and the prizes
+// paid on its way, are held until the last of them. A disk that fails costs a warning; the values
+// live on in memory.
 class StoredSettings {
  public:
   using Value = std::variant<int64_t, double, std::string>;
@@ -45,8 +47,13 @@ class StoredSettings {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // Commits now. The engine calls it at the end of every frame.
+  // Commits now, unless held. The engine calls it at the end of every frame.
   void Save();
+
+  // From Hold to the matching Release, nothing is committed; the commit after it takes every write
+  // made meanwhile. A store destroyed while held keeps none of them, as if the process had died.
+  void Hold();
+  void Release();
 
  private:
   template <class T>
@@ -59,6 +66,7 @@ class StoredSettings {
   // A failed commit is tried again with the next change, not in every frame.
   bool changedSinceSave_ = false;
   bool lastSaveFailed_ = false;
+  int holds_ = 0;
   std::unique_ptr<SettingsDatabase> database_;
 };
 

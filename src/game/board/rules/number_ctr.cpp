@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -117,6 +118,10 @@ void NumberCtr::SetStartShootState(bool state) {
   StoredSettings::Instance().SetInt(kRunningKey, state ? 1 : 0);
 }
 
+void NumberCtr::HoldStoreForMove() {
+  if (!std::exchange(storeHeld_, true)) StoredSettings::Instance().Hold();
+}
+
 void NumberCtr::SaveLocalData() {
   const GameData& player = GameData::Instance();
   player.StoreSkillCharges();
@@ -131,8 +136,10 @@ void NumberCtr::SaveLocalData() {
                               .HammerLimit = player.HammerSkillLimit,
                               .Score = ScoreCtr::Instance().Score,
                               .MaxNumberLevel = MaxNumberLevel};
-  StoredSettings::Instance().SetString(keys::kSavedGame, WriteSavedGame(game));
+  StoredSettings& store = StoredSettings::Instance();
+  store.SetString(keys::kSavedGame, WriteSavedGame(game));
   SetStartShootState(true);
+  if (std::exchange(storeHeld_, false)) store.Release();
 }
 
 void NumberCtr::StoreMaxValueRecord() const {

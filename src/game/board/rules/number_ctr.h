@@ -48,7 +48,9 @@ class NumberCtr : public Behaviour {
   // Resumes the saved game or begins a new one. Once a run; later games come from NextGame.
   void StartGame();
   // Stores the board with what its move spent and reached, in one frame and so in one
-  // transaction: a game killed in the middle of a move comes back before all of it.
+  // transaction: a game killed in the middle of a move comes back before all of it. It also ends
+  // the hold that the move's start put on the store, so the prizes paid on the way are committed
+  // with the board and never without it.
   void SaveLocalData();
   // The best level waits for the board, or for the prize for reaching it, so that a kill before
   // that prize is paid brings the prize back.
@@ -166,6 +168,10 @@ class NumberCtr : public Behaviour {
   void SwitchWarningOff();
   void InvokeStep(std::string_view name, void (NumberCtr::*step)());
 
+  // From a shot or a skill on, nothing is committed until SaveLocalData stores the board. A prize
+  // paid on the way would otherwise stay after a kill, beside the board from before the move that
+  // still holds the cube that carried it, and be paid again when the move is made again.
+  void HoldStoreForMove();
   bool BeginSkill(SkillKind skill, const std::string& event);
   void DisarmSkill();
   void ChangeShootCubeToWildCube();
@@ -194,6 +200,7 @@ class NumberCtr : public Behaviour {
   bool isStartShoot_ = false;
   bool canRevive_ = false;
   bool needRecheck_ = true;
+  bool storeHeld_ = false;
 };
 
 }  // namespace plinkora::game

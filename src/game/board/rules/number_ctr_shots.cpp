@@ -13,6 +13,7 @@ void NumberCtr::MoveShootCube(int column) { panel_->MoveShootCube(column); }
 
 void NumberCtr::ShootCube(int column) {
   LoggerCtr::LogEvent("shot");
+  HoldStoreForMove();
   undo_ = {.lastCubeData = CubeData,
            .lastShootCubeData = ShootCubeData.ValueLevel,
            .lastNextCubeData = NextCubeData.ValueLevel,

@@ -28,6 +28,7 @@ bool NumberCtr::BeginSkill(SkillKind skill, const std::string& event) {
     panel_->HideSkillMask();
     return false;
   }
+  HoldStoreForMove();
   // The mask lifts as the skill starts to act, and another skill must not run into this one.
   TouchCtr::Instance().IsShot = true;
   comboCount_ = 0;
