@@ -2,7 +2,6 @@
 
 #include "framework/content/ads/ad_video_player.h"
 #include "framework/runtime/telemetry/debug_components.h"
-#include "framework/runtime/telemetry/fps_viewer.h"
 #include "framework/runtime/util/gui_universal_comp.h"
 #include "framework/ui/listeners/click_listeners.h"
 #include "framework/ui/listeners/press_listeners.h"

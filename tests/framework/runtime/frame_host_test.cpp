@@ -11,15 +11,12 @@
 #include "framework/runtime/core/thread_manager.h"
 #include "framework/runtime/core/timer_manager.h"
 #include "framework/runtime/core/ve_game_exception.h"
-#include "framework/runtime/telemetry/fps_viewer.h"
 #include "framework/runtime/telemetry/q_logger.h"
 #include "framework/runtime/telemetry/sdk_manager.h"
 #include "framework/runtime/telemetry/setting_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/scheduler.h"
-#include "platform/scene/world.h"
 #include "platform/ui/screen.h"
-#include "platform/ui/text.h"
 #include "runtime_test.h"
 
 namespace plinkora::framework {
@@ -195,23 +192,6 @@ TEST_F(FrameHostTest, TheFlagsOfADesktopAndTheUserId) {
                          VeGameAction<>(owner, [&] { heard = app.userId; }));
   VellixApp::SetUesrId("u-17");
   EXPECT_EQ(heard, "u-17");
-}
-
-TEST_F(FrameHostTest, TheFrameRateViewerShowsTheFramesOfEachHalfSecond) {
-  FpsViewer* viewer = Mono().AddComponent<FpsViewer>();
-  ASSERT_NE(viewer, nullptr);
-  Step();
-  const Node* overlay = World::Instance().Find("FpsViewer");
-  ASSERT_NE(overlay, nullptr);
-  EXPECT_EQ(viewer->fps(), 0) << "no sample has ended yet";
-  Wait(FpsViewer::kSampleSeconds);
-  EXPECT_EQ(viewer->fps(), 60);
-  EXPECT_EQ(overlay->At<Text>("Back/Label").text(), "60 FPS");
-
-  // The overlay goes with its viewer.
-  viewer->Destroy();
-  Step();
-  EXPECT_EQ(World::Instance().Find("FpsViewer"), nullptr);
 }
 
 class EventBusTest : public RuntimeTest {

@@ -5,7 +5,7 @@
 #include "framework/runtime/core/bool_lock.h"
 #include "framework/runtime/core/event_manager.h"
 #include "framework/runtime/core/mono_manager.h"
-#include "framework/runtime/telemetry/fps_viewer.h"
+#include "framework/runtime/telemetry/debug_components.h"
 #include "framework/runtime/telemetry/sdk_manager.h"
 #include "framework/runtime/util/game_util.h"
 #include "platform/core/clock.h"

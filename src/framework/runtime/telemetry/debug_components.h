@@ -9,9 +9,12 @@
 
 namespace plinkora::framework {
 
-// The places where a debug build hangs its tools. Neither does any work of its own.
+// The places where a debug build hangs its tools. None of them does any work of its own.
 
 class QCmdDebugger {};
+
+// Marks the frame host of a build that shows debug information.
+class FpsViewer : public Component {};
 
 // The data of an on-screen list of exceptions.
 class ExceptionLogWatcher : public Component {
