@@ -17,21 +17,21 @@ double FromNow(int millis) { return Now() + millis / 1000.0; }
 TimesTaskAbstract::TimesTaskAbstract(int delay, int interval, int maxTimes)
     : Id(NewGuid()),
       StartTime(FromNow(delay)),
-      NextTime(StartTime),
+      nextTime(StartTime),
       Interval(interval),
       MaxTimes(interval == 0 ? 1 : maxTimes) {}
 
 Task<> TimesTaskAbstract::Execute() {
-  if (IsFinished() || IsPausing || !IsDue(NextTime, Now())) co_return;
+  if (IsFinished() || IsPausing || !IsDue(nextTime, Now())) co_return;
   // Counted first, so that work which always fails is not tried again at every tick.
-  ++CurrentTimes;
-  NextTime = FromNow(Interval);
+  ++currentTimes;
+  nextTime = FromNow(Interval);
   auto run = ExecuteInternal();
   co_await run;
 }
 
 void TimesTaskAbstract::Resume() {
-  NextTime = FromNow(Interval);
+  nextTime = FromNow(Interval);
   IsPausing = false;
 }
 

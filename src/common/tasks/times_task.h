@@ -16,7 +16,7 @@ class TimesTaskAbstract {
  public:
   virtual ~TimesTaskAbstract() = default;
 
-  bool IsFinished() const { return MaxTimes != 0 && CurrentTimes >= MaxTimes; }
+  bool IsFinished() const { return MaxTimes != 0 && currentTimes >= MaxTimes; }
   // Runs the work if it is due, and completes when that run is over.
   Task<> Execute();
   void Pause() { IsPausing = true; }
@@ -26,9 +26,9 @@ class TimesTaskAbstract {
   std::string Id;
   double StartTime;
   // When the task is next due, in the same seconds as StartTime.
-  double NextTime;
+  double nextTime;
   // Runs made so far.
-  int CurrentTimes = 0;
+  int currentTimes = 0;
   // Milliseconds from the moment a run was found due to the next.
   int Interval;
   // 0 is without limit.
