@@ -41,6 +41,10 @@ class FrameTimes {
     return sorted[rank];
   }
   double Slowest() const { return frames_.empty() ? 0.0 : std::ranges::max(frames_); }
+  size_t CountSlowerThan(double seconds) const {
+    return static_cast<size_t>(
+        std::ranges::count_if(frames_, [seconds](double each) { return each > seconds; }));
+  }
   double SlowestUpdate() const { return slowestUpdate_; }
   double SlowestUnrastered() const { return slowestUnrastered_; }
   size_t count() const { return frames_.size(); }

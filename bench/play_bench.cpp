@@ -141,6 +141,8 @@ void SlowestFrameOfAGame(benchmark::State& state) {
     Report(state, times);
     state.counters["slowest_update_ms"] = times.SlowestUpdate() / kMillisecond;
     state.counters["slowest_unrastered_ms"] = times.SlowestUnrastered() / kMillisecond;
+    // Those that would miss a refresh at 60 Hz: mostly the atlas being started afresh.
+    state.counters["frames_over_16ms"] = static_cast<double>(times.CountSlowerThan(16e-3));
   }
 }
 BENCHMARK(SlowestFrameOfAGame)->Unit(benchmark::kSecond)->Iterations(1);

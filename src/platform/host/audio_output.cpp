@@ -30,6 +30,9 @@ const MixerLibrary* OpenDevice() {
     mixer = nullptr;
   }
   if (mixer == nullptr) Log::Info(fmt::format("playing without sound: {}", error));
+  // The mixer stamps a pause with SDL's clock and takes one stamped 0 for none, so a sound paused
+  // in SDL's first millisecond would play on.
+  if (mixer != nullptr && SDL_GetTicks64() == 0) SDL_Delay(1);
   // SDL keeps an error text for each thread, and frees it by itself only for its own threads.
   SDL_TLSCleanup();
   return mixer;
@@ -61,7 +64,10 @@ bool AudioOutput::IsOpen() {
 void AudioOutput::Update(bool suspended) {
   if (!IsOpen()) return;
   for (int channel = 0; channel < kChannels; ++channel) Follow(channel, suspended);
-  std::erase_if(samples_, [](const auto& entry) { return entry.first.expired(); });
+  // A clip that only its samples hold is no longer wanted.
+  std::erase_if(samples_, [](const auto& entry) {
+    return entry.first.use_count() <= (entry.second.clip ? 1 : 0);
+  });
   if (suspended) return;
 
   for (const Handle<AudioSource>& source : AudioScene::Instance().sources()) {
@@ -120,10 +126,25 @@ void AudioOutput::Start(AudioSource& source) {
 
 Mix_Chunk* AudioOutput::SamplesOf(const AudioClipRef& clip) {
   const auto [entry, isNew] = samples_.try_emplace(clip);
-  if (isNew) {
-    entry->second.reset(mixer_->LoadWAV_RW(StreamOver(clip->wav()).get(), 0), mixer_->FreeChunk);
+  if (isNew) entry->second = Load(clip);
+  return entry->second.chunk.get();
+}
+
+// Converted, a clip would be held twice; music is most of the sound there is, so the clip's own
+// samples are played wherever they suit the device as they are.
+AudioOutput::Samples AudioOutput::Load(const AudioClipRef& clip) const {
+  int frequency = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  const auto pcm = clip->pcm();
+  if (pcm && !pcm->samples.empty() && mixer_->QuerySpec(&frequency, &format, &channels) != 0 &&
+      pcm->frequency == frequency && pcm->format == format && pcm->channels == channels) {
+    // The mixer only reads the samples, though its signature does not say so.
+    auto* samples = reinterpret_cast<Uint8*>(const_cast<char*>(pcm->samples.data()));
+    const auto size = static_cast<Uint32>(pcm->samples.size());
+    return {clip, {mixer_->QuickLoad_RAW(samples, size), mixer_->FreeChunk}};
   }
-  return entry->second.get();
+  return {nullptr, {mixer_->LoadWAV_RW(StreamOver(clip->wav()).get(), 0), mixer_->FreeChunk}};
 }
 
 }  // namespace plinkora

@@ -33,6 +33,12 @@ class AudioOutput {
  private:
   static constexpr int kChannels = 32;
 
+  // A clip's samples for the device. When they are the clip's own, the clip is held as long as they
+  // are; the chunk goes first, and freeing it stops whatever plays it.
+  struct Samples {
+    AudioClipRef clip;
+    std::shared_ptr<Mix_Chunk> chunk;
+  };
   struct Channel {
     Handle<AudioSource> source;
     uint64_t playCount = 0;
@@ -43,12 +49,13 @@ class AudioOutput {
   void Follow(int channel, bool suspended);
   void Start(AudioSource& source);
   Mix_Chunk* SamplesOf(const AudioClipRef& clip);
+  Samples Load(const AudioClipRef& clip) const;
 
   std::future<const MixerLibrary*> opening_;
   // Null until the device is open, and for good if it never opens.
   const MixerLibrary* mixer_ = nullptr;
   std::array<Channel, kChannels> channels_;
-  std::map<std::weak_ptr<const AudioClip>, std::shared_ptr<Mix_Chunk>, std::owner_less<>> samples_;
+  std::map<std::weak_ptr<const AudioClip>, Samples, std::owner_less<>> samples_;
 };
 
 }  // namespace plinkora

@@ -12,7 +12,9 @@ bool BindAll(void* library, MixerLibrary& mixer) {
   return BindSymbol(library, "Mix_OpenAudio", mixer.OpenAudio) &&
          BindSymbol(library, "Mix_CloseAudio", mixer.CloseAudio) &&
          BindSymbol(library, "Mix_AllocateChannels", mixer.AllocateChannels) &&
+         BindSymbol(library, "Mix_QuerySpec", mixer.QuerySpec) &&
          BindSymbol(library, "Mix_LoadWAV_RW", mixer.LoadWAV_RW) &&
+         BindSymbol(library, "Mix_QuickLoad_RAW", mixer.QuickLoad_RAW) &&
          BindSymbol(library, "Mix_FreeChunk", mixer.FreeChunk) &&
          BindSymbol(library, "Mix_PlayChannelTimed", mixer.PlayChannelTimed) &&
          BindSymbol(library, "Mix_HaltChannel", mixer.HaltChannel) &&

@@ -13,7 +13,9 @@ struct MixerLibrary {
   decltype(&Mix_OpenAudio) OpenAudio = nullptr;
   decltype(&Mix_CloseAudio) CloseAudio = nullptr;
   decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&Mix_QuerySpec) QuerySpec = nullptr;
   decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+  decltype(&Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
   decltype(&Mix_FreeChunk) FreeChunk = nullptr;
   decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
   decltype(&Mix_HaltChannel) HaltChannel = nullptr;

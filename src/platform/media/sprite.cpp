@@ -66,6 +66,13 @@ std::optional<Insets> ParseBorder(std::string_view text, Vec2 size) {
   return Insets{sides[0], sides[1], sides[2], sides[3]};
 }
 
+// Below a tenth, even the softest art would show its pixels.
+std::optional<float> ParseRasterScale(std::string_view text) {
+  if (text.empty()) return 1.f;
+  const auto scale = ParseNumber<float>(text);
+  return scale && *scale >= 0.1f && *scale <= 1.f ? scale : std::nullopt;
+}
+
 }  // namespace
 
 SpriteRef Sprite::FromSvg(std::string name, std::string svg) {
@@ -82,11 +89,17 @@ SpriteRef Sprite::FromSvg(std::string name, std::string svg) {
     throw std::runtime_error(
         fmt::format("sprite {}: data-border must be four lengths that fit the sprite", name));
   }
+  const auto rasterScale = ParseRasterScale(root.Take("data-raster-scale"));
+  if (!rasterScale) {
+    throw std::runtime_error(
+        fmt::format("sprite {}: data-raster-scale must be a number from 0.1 to 1", name));
+  }
 
   std::shared_ptr<Sprite> sprite(new Sprite);
   sprite->name_ = std::move(name);
   sprite->size_ = size;
   sprite->border_ = *border;
+  sprite->rasterScale_ = *rasterScale;
   root.attributes.try_emplace("viewBox", fmt::format("0 0 {} {}", size.x, size.y));
   root.attributes["preserveAspectRatio"] = "none";
   for (const auto& [attribute, value] : root.attributes) {

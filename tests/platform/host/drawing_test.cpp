@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -128,6 +129,36 @@ TEST_F(DrawingTest, RestingSpritesAreSharpWhereverAndAtWhateverScaleTheyRest) {
   Shoot();
   EXPECT_EQ(CountPixels(kBlue), 30 * 30);
   EXPECT_EQ(CountPixels(kRed), 3 * 30 * 30);
+}
+
+// A glow has no detail to lose, so a quarter of the pixels, stretched, show it the same.
+TEST_F(DrawingTest, SoftArtIsRasterisedSmallerAndCoversTheSameArea) {
+  Node& scene = Scene(R"(
+    {"name": "Soft", "position": [-200, 0], "size": 160, "components": {"Image": {}}},
+    {"name": "Sharp", "position": [200, 0], "size": 160, "components": {"Image": {}}})");
+  const std::string_view disc = R"(<circle cx="20" cy="20" r="20" fill="#ffffff"/>
+                                   <rect x="10" y="10" width="20" height="20" fill="#ff0000"/>)";
+  scene.At<Image>("Soft").SetSprite(
+      Svg(disc, R"(width="40" height="40" data-raster-scale="0.25")"));
+  scene.At<Image>("Sharp").SetSprite(Svg(disc));
+  // Besides the white for plain colours, each picture with its one-pixel edge.
+  DrawListBuilder builder;
+  std::vector<int> widths;
+  for (const AtlasUpload& upload : builder.BuildFrame().uploads) {
+    widths.push_back(upload.pixels.width() - 2);
+  }
+  std::ranges::sort(widths);
+  ASSERT_EQ(widths.size(), 3u);
+  EXPECT_EQ(widths[2], 160);
+  EXPECT_GE(widths[1], 160 / 4);
+  EXPECT_LE(widths[1], 160 / 4 * 3 / 2);
+
+  Shoot();
+  const auto reddish = [this](float x) { return At(x, 0).r > 0.5f && At(x, 0).g < 0.5f; };
+  for (const float x : {-200.f, 200.f, -200.f + 36.f, 200.f + 36.f}) EXPECT_TRUE(reddish(x)) << x;
+  for (const float x : {-200.f + 44.f, 200.f + 44.f}) EXPECT_FALSE(reddish(x)) << x;
+  EXPECT_NEAR(At(-200.f + 76.f, 0).g, At(200.f + 76.f, 0).g, 0.1f);
+  EXPECT_EQ(At(-200.f + 84.f, 0), kBlack);
 }
 
 TEST_F(DrawingTest, TurnedSpritesHaveNoDarkFringeAndNothingOfTheirNeighbours) {

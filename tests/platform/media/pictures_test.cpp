@@ -84,7 +84,10 @@ TEST(MediaTest, ABadFileIsRefusedByName) {
   for (const char* svg :
        {"", "<svg", R"(<svg width="9">)", R"(<svg width="9" height="1e9">)",
         R"(<svg width="9" height="nan">)", R"(<svg width="9" height="9" data-border="1 2 3">)",
-        R"(<svg width="9" height="9" data-border="5 0 5 0">)"}) {
+        R"(<svg width="9" height="9" data-border="5 0 5 0">)",
+        R"(<svg width="9" height="9" data-raster-scale="0">)",
+        R"(<svg width="9" height="9" data-raster-scale="2">)",
+        R"(<svg width="9" height="9" data-raster-scale="half">)"}) {
     EXPECT_THAT([svg] { Sprite::FromSvg("culprit", svg); }, named) << svg;
   }
   for (const char* bytes : {"", "RIFF and then nothing of use"}) {

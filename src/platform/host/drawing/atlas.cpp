@@ -96,9 +96,12 @@ PixelRect Atlas::RegionOf(const Sprite& sprite, float zoom, int greyStep) {
     });
   };
 
-  PixelSize size = RasterSize(sprite, zoom);
+  // Soft art is stretched anyway and gains nothing from an exact size, so it comes in coarse steps.
+  const float scale = sprite.texture() ? 1.f : sprite.rasterScale();
+  const float pictureZoom = zoom * scale;
+  PixelSize size = RasterSize(sprite, scale < 1.f ? NextCoarseZoom(pictureZoom) : pictureZoom);
   if (variants.size() >= kMaxExactVariants && find(size) == variants.end()) {
-    size = RasterSize(sprite, NextCoarseZoom(zoom));
+    size = RasterSize(sprite, NextCoarseZoom(pictureZoom));
   }
   if (const auto known = find(size); known != variants.end()) return known->region;
 

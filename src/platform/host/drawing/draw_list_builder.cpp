@@ -13,8 +13,10 @@ namespace plinkora {
 namespace {
 
 constexpr PixelSize kAtlasSizes[] = {{2048, 1024}, {2048, 2048}, {2048, 4096}, {4096, 4096}};
-// Room for the pictures of an ordinary game, at a screen scale of 1.
-constexpr float kUsualAtlasPixels = 2.4e6f;
+// At a screen scale of 1, room for what the busiest screens show, with as much again to spare:
+// 8 MB, which the software renderer keeps in the process. In a whole game the atlas fills and is
+// started afresh some fifteen times, each costing a frame of rasterising.
+constexpr float kUsualAtlasPixels = 2.0e6f;
 // Repacking an atlas that one frame fills further than this would soon be needed again.
 constexpr float kCrowdedShare = 0.6f;
 
