@@ -125,6 +125,8 @@ void AuditSavedGame() {
   }
   Require(store.GetInt(keys::kMaxValueRecord) == rules.MaxValueRecord,
           "another best level is stored");
+  // A hold that outlived its move would keep every later change from the disk.
+  Require(!store.held(), "the store is still held for a move that has ended");
 }
 
 void AuditOutcome(const Board& expected) {

@@ -54,6 +54,7 @@ class StoredSettings {
   // made meanwhile. A store destroyed while held keeps none of them, as if the process had died.
   void Hold();
   void Release();
+  bool held() const { return holds_ > 0; }
 
  private:
   template <class T>
