@@ -11,8 +11,6 @@
 #include <nlohmann/json.hpp>
 
 #include "bot/bot.h"
-#include "game/board/player/game_data.h"
-#include "game/board/player/stored_keys.h"
 #include "local-backend/api.h"
 #include "local-backend/server.h"
 #include "platform/core/json.h"
@@ -20,8 +18,8 @@
 #include "platform/core/random.h"
 #include "platform/core/strings.h"
 #include "platform/io/files.h"
-#include "platform/io/stored_settings.h"
 #include "play/play_test.h"
+#include "soak/played_player.h"
 #include "soak/soak.h"
 
 namespace plinkora::soak {
@@ -159,30 +157,11 @@ class SpoilingBackend {
 
 // A player who has played against the backend meets one of its calls answered cut or scrambled:
 // the game plays on, and neither its balances nor the configuration that it keeps are lost.
-class AnswerDamageTest : public test::PlayTest {
- protected:
-  static constexpr std::string_view kCache = "TavoroCoreConfigKey.dat";
-
-  // What a player would miss if it were lost.
-  static std::string Balances() {
-    const game::GameData& player = game::GameData::Instance();
-    return fmt::format("{} coins, {} cents, saved game {}", player.Coin.Value, player.Dollar.Value,
-                       StoredSettings::Instance().GetString(game::keys::kSavedGame));
-  }
-};
+class AnswerDamageTest : public PlayedPlayerTest {};
 
 TEST_F(AnswerDamageTest, EveryCallMayBeAnsweredCutOrScrambled) {
-  const fs::path backendDir = scratchDir() / "backend";
   const fs::path soundDir = scratchDir() / "sound";
-  std::string sound;
-  {
-    const local_backend::Server backend({.dataDir = backendDir});
-    Launch(PlayerSettings("campaign", "fill", backend.Url()));
-    bot::Bot(host(), {.seed = 3, .thinkSeconds = 0.0}).PlayMove();
-    sound = Balances();
-    StopEngine();
-  }
-  fs::copy(dataDir(), soundDir, fs::copy_options::recursive);
+  const std::string sound = KeepAPlayedPlayer(soundDir);
   const std::optional<std::string> soundCache = ReadFile(soundDir / kCache);
   ASSERT_TRUE(soundCache);
 
@@ -199,7 +178,7 @@ TEST_F(AnswerDamageTest, EveryCallMayBeAnsweredCutOrScrambled) {
         SCOPED_TRACE(what);
         fs::remove_all(dataDir());
         fs::copy(soundDir, dataDir(), fs::copy_options::recursive);
-        const SpoilingBackend backend(backendDir, call, cut, ++seed, kStartUtcMillis);
+        const SpoilingBackend backend(backendDir(), call, cut, ++seed, kStartUtcMillis);
         try {
           Launch(PlayerSettings("campaign", "fill", backend.Url()));
           EXPECT_EQ(Balances(), sound) << what;

@@ -8,17 +8,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "bot/bot.h"
-#include "game/board/player/game_data.h"
-#include "game/board/player/stored_keys.h"
 #include "local-backend/server.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/io/files.h"
 #include "platform/io/resources.h"
-#include "platform/io/stored_settings.h"
 #include "play/play_test.h"
+#include "soak/played_player.h"
 #include "soak/soak.h"
 
 namespace plinkora::soak {
@@ -27,14 +24,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kBuiltIn = "texts/data/4096.json";
-constexpr std::string_view kCache = "TavoroCoreConfigKey.dat";
 // The tables that an English player reads; the whole file is damaged too.
 constexpr const char* kTargets[] = {"config", "mission", "random", "skin", "end", "gift", "file"};
 
 // The package's own tables, damaged in a copy of the package: the game plays on the tables that
 // it keeps or fetches, says what it refused, and when no sound tables are left it tells the
 // player so on the loading screen instead of hanging there.
-class PackageTableDamageTest : public test::PlayTest {
+class PackageTableDamageTest : public PlayedPlayerTest {
  protected:
   void SetUp() override {
     PlayTest::SetUp();
@@ -68,13 +64,6 @@ class PackageTableDamageTest : public test::PlayTest {
   bool SaidItRefused(const std::string& target) const {
     return target == "file" ? Logged("Read config from local file error")
                             : Logged(fmt::format("table \"{}\"", target));
-  }
-
-  // What a player would miss if it were lost.
-  static std::string Balances() {
-    const game::GameData& player = game::GameData::Instance();
-    return fmt::format("{} coins, {} cents, saved game {}", player.Coin.Value, player.Dollar.Value,
-                       StoredSettings::Instance().GetString(game::keys::kSavedGame));
   }
 
   // Steps until the board is reached or the loading screen gives up; true for the board.
@@ -144,15 +133,7 @@ TEST_F(PackageTableDamageTest, WithTheBackendUpItsTablesServe) {
 // A player who has played before keeps the tables, the balances and the game that were stored.
 TEST_F(PackageTableDamageTest, WithTheBackendDownTheKeptTablesServe) {
   const fs::path soundDir = scratchDir() / "sound";
-  std::string balances;
-  {
-    const local_backend::Server backend({.dataDir = scratchDir() / "backend"});
-    Launch(PlayerSettings("campaign", "fill", backend.Url()));
-    bot::Bot(host(), {.seed = 3, .thinkSeconds = 0.0}).PlayMove();
-    balances = Balances();
-    StopEngine();
-  }
-  fs::copy(dataDir(), soundDir, fs::copy_options::recursive);
+  const std::string balances = KeepAPlayedPlayer(soundDir);
   const std::optional<std::string> cache = ReadFile(soundDir / kCache);
   ASSERT_TRUE(cache);
 

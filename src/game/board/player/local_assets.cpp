@@ -53,14 +53,6 @@ bool LocalAssets::SubValue(int number, ShowType type) {
   return true;
 }
 
-bool LocalAssets::SubValueUnstored(int number, ShowType type) {
-  if (Value < number) return false;
-  Change(-number, type, false);
-  return true;
-}
-
-void LocalAssets::Store() const { StoredSettings::Instance().SetInt(Name, Value); }
-
 void LocalAssets::UpdatAssetsUIValue(ShowType type, int start, int value) const {
   const Handle<MainPop> main = FindMainPanel();
   if (!main) return;
@@ -68,11 +60,11 @@ void LocalAssets::UpdatAssetsUIValue(ShowType type, int start, int value) const 
   if (type == ShowType::Update) UICtr::Instance().UpdatePlayerData();
 }
 
-int LocalAssets::Change(int number, ShowType type, bool store) {
+int LocalAssets::Change(int number, ShowType type) {
   GameData::Instance().OnAssetsChanged(*this, kBeforeChange, number);
   const int start = Value;
   Value = AddAmounts(start, number);
-  if (store) Store();
+  StoredSettings::Instance().SetInt(Name, Value);
   GameData::Instance().OnAssetsChanged(*this, kAfterChange, number);
 
   const int change = Value - start;

@@ -19,10 +19,6 @@ struct LocalAssets {
   void AddValue(int number, ShowType type);
   // False, and nothing changes, when the balance is too small. A spend is never uploaded.
   bool SubValue(int number, ShowType type);
-  // The same spend, left out of the store until Store: for a price that must be stored together
-  // with what it buys.
-  bool SubValueUnstored(int number, ShowType type);
-  void Store() const;
   void UpdatAssetsUIValue(ShowType type, int start, int value) const;
 
   int Value = 0;
@@ -32,7 +28,7 @@ struct LocalAssets {
 
  private:
   // Returns the change that there was room for.
-  int Change(int number, ShowType type, bool store = true);
+  int Change(int number, ShowType type);
 };
 
 // A count that only grows, stored on every change.

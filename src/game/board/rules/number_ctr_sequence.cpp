@@ -2,6 +2,7 @@
 
 #include "game/board/player/game_data.h"
 #include "game/board/player/score_ctr.h"
+#include "game/board/player/stored_keys.h"
 #include "game/board/rules/gravity.h"
 #include "game/board/rules/merge.h"
 #include "game/board/rules/number_ctr.h"
@@ -12,6 +13,7 @@
 #include "game/screens/redemption/deem_mission_ctr.h"
 #include "game/screens/rewards/additive_work_ctr.h"
 #include "game/screens/rewards/reward_ctr.h"
+#include "platform/io/stored_settings.h"
 
 namespace plinkora::game {
 namespace {
@@ -100,6 +102,7 @@ void NumberCtr::SetMaxValueRecord(int level) {
   if (level <= MaxValueRecord) return;
   const int levelsGained = level - MaxValueRecord;
   MaxValueRecord = level;
+  StoredSettings::Instance().SetInt(keys::kMaxValueRecord, level);
 
   if (GameData::Instance().IsOrganicUser) return;
   if (!RewardCtr::Instance().CheckIsShowFirstNumberReward(level)) return;
