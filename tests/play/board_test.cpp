@@ -223,35 +223,45 @@ TEST_F(BoardTest, GravityWaitsForAFirstReachPopup) {
 TEST_F(BoardTest, AMoveStoresItsChargeAndItsBestLevelWithItsBoard) {
   GrantSkills();
   Player().SetOriginalPlaerSkillLimit();
-  Deal({"2 8 . . .", "8 . . . .", "4 . . . ."});
-  Tap(Skill("Hammer"));
-  Tap(Cube(0, 0));
-  Wait(0.5);
-  EXPECT_EQ(Player().Hammer.Value, 0);
-  EXPECT_EQ(Stored().GetInt("hammerSkill"), 1);
+  const Picture dealt{"2 8 . . .", "8 . . . .", "4 . . . ."};
+  Deal(dealt);
+  Rules().SaveLocalData();
+  Wait(0.1);
+  for (int restart = 0; restart < 2; ++restart) {
+    if (restart > 0) Launch();
+    EXPECT_EQ(Shown(), dealt);
+    EXPECT_EQ(Player().Hammer.Value, 1);
+    Tap(Skill("Hammer"));
+    Tap(Cube(0, 0));
+    Wait(0.5);
+    EXPECT_EQ(Player().Hammer.Value, 0);
+  }
   FramesLocked();
-  EXPECT_EQ(Stored().GetInt("hammerSkill"), 0);
+  Launch();
+  EXPECT_EQ(Player().Hammer.Value, 0);
 
   // A new best level waits for the prize for reaching it, which a restart brings back.
   Player().IsOrganicUser = false;
   Deal({"64 . . . ."}, "64");
   Rules().SaveLocalData();
+  Wait(0.1);
   const int record = Rules().MaxValueRecord;
   for (int restart = 0; restart < 2; ++restart) {
     if (restart > 0) Launch();
+    EXPECT_EQ(Rules().MaxValueRecord, record);
     Player().IsOrganicUser = false;
     Tap(Column(0));
     Wait(3);
     ASSERT_TRUE(IsOpen(GamePanel::FirstRewardPop));
     EXPECT_EQ(Rules().MaxValueRecord, 7);
-    EXPECT_EQ(Stored().GetInt(keys::kMaxValueRecord), record);
   }
   const int cash = Player().Dollar.Value;
   Do("tap FirstRewardPop/Claim");
-  EXPECT_EQ(Stored().GetInt(keys::kMaxValueRecord), 7);
-  EXPECT_GT(Stored().GetInt(keys::kDollar), cash);
   FramesLocked();
   bot::AuditSavedGame();
+  Launch();
+  EXPECT_EQ(Rules().MaxValueRecord, 7);
+  EXPECT_GT(Player().Dollar.Value, cash);
 
   // A wild cube is the whole of its skill's move, so it is stored at once.
   Tap(Skill("Compose"));
@@ -266,6 +276,7 @@ TEST_F(BoardTest, AMoveStoresItsChargeAndItsBestLevelWithItsBoard) {
 TEST_F(BoardTest, AGameStoppedOnItsResultComesBackAtItsLastMoveAndPaysItLater) {
   Deal(kFullFirstColumn);
   Rules().SaveLocalData();
+  Wait(0.1);
   for (int restart = 0; restart < 2; ++restart) {
     if (restart > 0) Launch();
     EXPECT_EQ(Shown(), kFullFirstColumn);
@@ -274,14 +285,17 @@ TEST_F(BoardTest, AGameStoppedOnItsResultComesBackAtItsLastMoveAndPaysItLater) {
     Do("tap ContinuePop/Nothanks");
     Wait(6);
     ASSERT_TRUE(IsOpen(GamePanel::ResultPop));
-    EXPECT_EQ(Stored().GetInt("isStartShoot"), 1);
   }
-  const int coins = Stored().GetInt(keys::kCoin);
+  const int coins = Player().Coin.Value;
   Do("tap ResultPop/Claim");
-  EXPECT_GT(Stored().GetInt(keys::kCoin), coins);
+  EXPECT_GT(Player().Coin.Value, coins);
   Wait(1);
   EXPECT_EQ(Shown(), Picture());
   bot::AuditSavedGame();
+  const int paid = Player().Coin.Value;
+  Launch();
+  EXPECT_EQ(Shown(), Picture());
+  EXPECT_EQ(Player().Coin.Value, paid);
 }
 
 // The saved board from before a move still holds the cube that carries a prize, so a prize paid on
@@ -408,7 +422,8 @@ TEST_F(BoardTest, AGameHasOneReviveThenItsCubesAreCountedAndTheNextBegins) {
   Tap(Column(0));
   Wait(4);
   EXPECT_EQ(Score(), 36);
-  EXPECT_EQ(Stored().GetInt("isStartShoot"), 1);
+  // Ended, though the end is committed only with the result's prize.
+  EXPECT_FALSE(Rules().isStartShoot());
   Do("tap ResultPop/Claim");
   Wait(1);
   const LocalCubeMessage saved = ReadSavedGame(Stored().GetString(keys::kSavedGame), 5, 7);

@@ -255,11 +255,7 @@ void GameData::DoAddDollar(int value, ShowType showType) {
 
 bool GameData::DoUseSkill(SkillKind skill) {
   const Skill* found = FindSkill(skill);
-  return found != nullptr && (this->*found->charges).SubValueUnstored(1, ShowType::Nil);
-}
-
-void GameData::StoreSkillCharges() const {
-  for (const Skill& skill : kSkills) (this->*skill.charges).Store();
+  return found != nullptr && (this->*found->charges).SubValue(1, ShowType::Nil);
 }
 
 bool GameData::CheckCanUseSkill(SkillKind skill) const { return SkillCharges(skill) > 0; }

@@ -47,12 +47,7 @@ class GameData {
   void DoAddDollar(int value, ShowType showType);
 
   // A value that is none of the three skills changes nothing, and answers false or 0.
-  //
-  // The charge that a use takes is stored only by StoreSkillCharges, which the board calls as it
-  // stores the skill's finished move, and each prize paid on the way: a game killed while the
-  // skill acts comes back before it with the charge, and nothing it won is kept without its price.
   bool DoUseSkill(SkillKind skill);
-  void StoreSkillCharges() const;
   bool CheckCanUseSkill(SkillKind skill) const;
   int SkillCharges(SkillKind skill) const;
   // The merge steps of cool-down that are left; 0 when the skill may be used.

@@ -35,12 +35,14 @@ LocalCubeMessage EmptySavedGame() {
 void NumberCtr::Awake() {
   EngineOwned<Handle<NumberCtr>>() = *this;
   panel_ = node().GetComponent<NumberBoardPop>();
-  const StoredSettings& settings = StoredSettings::Instance();
+  StoredSettings& settings = StoredSettings::Instance();
   // A damaged flag must not throw away a game under way: the saved game is checked as it loads.
   const bool saved = settings.HasKey(keys::kSavedGame);
   isStartShoot_ = settings.GetInt(kRunningKey, saved ? 1 : 0) != 0;
   const int record = settings.GetInt(keys::kMaxValueRecord);
   MaxValueRecord = record >= 0 && record <= kMaxCubeLevel ? record : 0;
+  // A damaged record counts as none, and is stored so rather than left beside the one in play.
+  if (MaxValueRecord != record) settings.SetInt(keys::kMaxValueRecord, MaxValueRecord);
   InitCubeSkin();
 }
 
@@ -124,8 +126,6 @@ void NumberCtr::HoldStoreForMove() {
 
 void NumberCtr::SaveLocalData() {
   const GameData& player = GameData::Instance();
-  player.StoreSkillCharges();
-  StoreMaxValueRecord();
   const LocalCubeMessage game{.AllCubes = CubeData,
                               .ShootCube = ShootCubeData,
                               .NextCube = NextCubeData,
@@ -140,10 +140,6 @@ void NumberCtr::SaveLocalData() {
   store.SetString(keys::kSavedGame, WriteSavedGame(game));
   SetStartShootState(true);
   if (std::exchange(storeHeld_, false)) store.Release();
-}
-
-void NumberCtr::StoreMaxValueRecord() const {
-  StoredSettings::Instance().SetInt(keys::kMaxValueRecord, MaxValueRecord);
 }
 
 // False when the saved game cannot be read. The new game is about to overwrite it, so the text is

@@ -47,14 +47,10 @@ class NumberCtr : public Behaviour {
 
   // Resumes the saved game or begins a new one. Once a run; later games come from NextGame.
   void StartGame();
-  // Stores the board with what its move spent and reached, in one frame and so in one
-  // transaction: a game killed in the middle of a move comes back before all of it. It also ends
-  // the hold that the move's start put on the store, so the prizes paid on the way are committed
-  // with the board and never without it.
+  // Stores the board, and ends the hold that the move's start put on the store: whatever the move
+  // spent, reached and won on the way is committed with the board, in one transaction, and a game
+  // killed in the middle of a move comes back before all of it.
   void SaveLocalData();
-  // The best level waits for the board, or for the prize for reaching it, so that a kill before
-  // that prize is paid brings the prize back.
-  void StoreMaxValueRecord() const;
   void SetStartShootState(bool state);
   // A game is running, and its board is saved.
   bool isStartShoot() const { return isStartShoot_; }

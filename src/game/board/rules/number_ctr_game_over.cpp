@@ -16,11 +16,11 @@ constexpr int kEverySkill = -1;
 
 }  // namespace
 
-// The end of the game is stored only with the result's prize, or with the next game: one killed
-// while its cubes are counted or its result is offered comes back at its last move, and so does
-// the prize.
+// The shot into the full column still holds the store, so the end is committed only with the
+// result's prize and the next game: one killed while its cubes are counted or its result is offered
+// comes back at its last move, and so does the prize.
 void NumberCtr::ShowResultPanel() {
-  isStartShoot_ = false;
+  SetStartShootState(false);
   GetAllScoreAfterGameOver();
 }
 

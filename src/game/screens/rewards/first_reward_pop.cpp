@@ -1,7 +1,6 @@
 #include "game/screens/rewards/first_reward_pop.h"
 
 #include "game/board/player/game_data.h"
-#include "game/board/rules/number_ctr.h"
 #include "game/board/shell/sound_ctr.h"
 #include "game/board/view/number.h"
 #include "game/screens/ads/iv_ctr.h"
@@ -58,12 +57,9 @@ void FirstRewardPop::ClickNoThanks() {
   PayAndClose(rewardValue);
 }
 
-// The separate tally keeps this money from counting toward the cap on cash rewards. The record
-// that earned it is stored with it, so that it is neither lost nor paid again after a kill.
+// The separate tally keeps this money from counting toward the cap on cash rewards.
 void FirstRewardPop::PayAndClose(int cents) {
-  NumberCtr::Instance().StoreMaxValueRecord();
   GameData& player = GameData::Instance();
-  player.StoreSkillCharges();
   player.FirstRewardDollar.AddValue(cents, ShowType::Nil);
   player.DoAddDollar(cents, ShowType::Update);
   HidePanel();

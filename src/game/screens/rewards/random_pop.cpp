@@ -96,9 +96,7 @@ const std::vector<int>& RandomPop::Multiples() const {
   return RewardCtr::Instance().RandomMultiCount;
 }
 
-// The prize comes in the middle of a move; a skill that the move used is stored with it.
 void RandomPop::Pay(int multiple) {
-  GameData::Instance().StoreSkillCharges();
   const int amount = MultiplyAmount(value, multiple);
   switch (type) {
     case CubeRewardKind::Cash:

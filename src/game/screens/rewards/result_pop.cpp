@@ -28,9 +28,7 @@ std::optional<SkillKind> WonSkill() {
   return kSkillKinds[index];
 }
 
-// The game's end is stored with its prize, so that a kill can take back neither without the other.
 void PayResult(int multiple) {
-  NumberCtr::Instance().SetStartShootState(false);
   const RewardCtr& rewards = RewardCtr::Instance();
   GameData::Instance().DoAddCoin(MultiplyAmount(rewards.CoinResult, multiple), ShowType::Update);
   if (WonCash()) PayCashReward(rewards.DollarResult, multiple);
