@@ -38,6 +38,9 @@ void LocalAssets::GetValue(std::string_view name, bool needUpload) {
   Name = name;
   Value = LoadStoredAmount(name);
   NeedUpload = needUpload;
+  // A damaged balance counts as none, and is stored so rather than left beside the one in play.
+  StoredSettings& settings = StoredSettings::Instance();
+  if (settings.HasKey(name) && settings.GetInt(name) != Value) settings.SetInt(name, Value);
 }
 
 void LocalAssets::AddValue(int number, ShowType type) {
