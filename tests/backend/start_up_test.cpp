@@ -1,10 +1,14 @@
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 
 #include "backend/backend_test.h"
+#include "common/events/event_reporter_abstract.h"
+#include "common/events/log_event_reporter.h"
 #include "common/http/http_transports.h"
 #include "local-backend/server.h"
 #include "platform/core/clock.h"
@@ -20,6 +24,7 @@ using test::Reply;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 
 class StartUpTest : public BackendTest {
  protected:
@@ -104,7 +109,7 @@ TEST_F(StartUpTest, AStartWithTheServerDownIsQuietAndRecoversWhenItComesUp) {
     if (severity >= Severity::Warning) printed.emplace_back(line);
   });
   Init();
-  client().LogEvent("offline");
+  LogEvent("offline");
   Skip(20);
   EXPECT_THAT(started_, IsEmpty());
   EXPECT_EQ(client().ControlData(), "built-in");
@@ -117,7 +122,7 @@ TEST_F(StartUpTest, AStartWithTheServerDownIsQuietAndRecoversWhenItComesUp) {
     EXPECT_THAT(backend.EventNames(started_[0]),
                 ElementsAre("app_start", "first_open", "offline", "first_login"));
   }
-  client().LogEvent("offline again");
+  LogEvent("offline again");
   Skip(40);
   Log::Instance().SetListener({});
   EXPECT_THAT(printed, IsEmpty());
@@ -167,6 +172,30 @@ TEST_F(StartUpTest, ALoginInFlightIsNeitherRepeatedNorStoredAsDone) {
   login = {};
   Finish(client().AppLogin());
   EXPECT_TRUE(client().FirstLoginSuccessed);
+}
+
+// Keeps the events that reach it.
+class Notebook final : public common::EventReporterAbstract {
+ public:
+  std::string Name() const override { return "notebook"; }
+
+  std::vector<std::pair<std::string, common::EventParameters>> events;
+
+ private:
+  void LogEventInternal(const std::string& name,
+                        const common::EventParameters& parameters) override {
+    events.emplace_back(name, parameters);
+  }
+};
+
+TEST_F(StartUpTest, ALoggedEventHasReachedEveryReporterWhenItsResultIsDone) {
+  const auto notebook = std::make_shared<Notebook>();
+  common::LogEventReporter::AddEventReporter(notebook);
+  const common::EventParameters parameters{{"column", "2"}};
+  Task<> logged = client().LogEvent("shot", parameters);
+  ASSERT_TRUE(logged.done());
+  logged.TakeResult();
+  EXPECT_THAT(notebook->events.back(), Pair("shot", parameters));
 }
 
 TEST_F(StartUpTest, ASubscriberThatThrowsStopsNothing) {
