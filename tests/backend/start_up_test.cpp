@@ -1,4 +1,5 @@
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -245,6 +246,9 @@ struct Misbehaviour {
   const char* name;
   Reply reply;
 };
+
+// A listing would otherwise show the bytes of the reply, addresses among them.
+void PrintTo(const Misbehaviour& misbehaviour, std::ostream* out) { *out << misbehaviour.name; }
 
 class BadServerTest : public BackendTest, public testing::WithParamInterface<Misbehaviour> {
  protected:
