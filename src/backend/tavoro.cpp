@@ -1,6 +1,7 @@
 #include "backend/tavoro.h"
 
 #include <exception>
+#include <tuple>
 #include <utility>
 
 #include "backend/transport/http_utility.h"
@@ -47,7 +48,8 @@ Tavoro::Tavoro() : gameStartTime_(LocalUtcTimestamp()), lastReportSuccessTime_(g
   GetTavoroData();
   Config = GetConfigFromFile();
   InitLogEventReporter();
-  if (IsFirstOpen) LogEvent("first_open");
+  // Events are delivered before LogEvent returns, so there is nothing to wait for here.
+  if (IsFirstOpen) std::ignore = LogEvent("first_open");
   TavoroGlobalBehaviour::Global().Tavoro = this;
 }
 
@@ -56,7 +58,7 @@ Tavoro::~Tavoro() = default;
 void Tavoro::InitLogEventReporter() {
   LogEventReporter::Initialize();
   if (Config) AddConfigEventParameters();
-  if (!std::exchange(appStartReported_, true)) LogEvent("app_start");
+  if (!std::exchange(appStartReported_, true)) std::ignore = LogEvent("app_start");
 }
 
 Task<> Tavoro::Init(std::string appId, std::string appDevKey, const std::string& configJson,
@@ -155,8 +157,15 @@ void Tavoro::AdoptServerTime(const TavoroHttpStatus& answer) {
   if (answer.HasTimestamp()) deltaTimestamp_ = answer.DeltaTimestamp();
 }
 
-void Tavoro::LogEvent(const std::string& name, common::EventParameters eventParameters) {
+// Every reporter takes an event before the hub returns, so the result is done at once. A failure
+// escapes to the caller as it does from the hub, rather than waiting in a result that most callers
+// drop.
+Task<> Tavoro::LogEvent(const std::string& name, common::EventParameters eventParameters) {
+  TaskSource<> delivered;
+  Task<> result = delivered.MakeTask();
   LogEventReporter::LogEvent(name, std::move(eventParameters));
+  delivered.Complete();
+  return result;
 }
 
 void Tavoro::AddCommonEventParameter(const std::string& parameterName, const std::string& value) {

@@ -66,7 +66,8 @@ class Tavoro final : public common::SenbrelBase, public Owner {
   int64_t RemoteUtcTimestamp() const { return LocalTimestamp() + deltaTimestamp_; }
   int64_t gameStartTime() const { return gameStartTime_; }
 
-  void LogEvent(const std::string& name, common::EventParameters eventParameters = {});
+  // Done once every reporter has the event, which is before it returns.
+  Task<> LogEvent(const std::string& name, common::EventParameters eventParameters = {});
   void AddCommonEventParameter(const std::string& parameterName, const std::string& value);
   // See TimesTaskManager::AddTask.
   template <class Func, class... Args>

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "backend/tavoro.h"
 #include "backend/transport/http_utility.h"
@@ -118,7 +119,9 @@ Task<> Tavoro::AppLogin() {
   const auto answer = co_await post;
   if (answer.Succeeded()) {
     FirstLoginSuccessed = true;
-    LogEvent("first_login");
+    // Delivered before LogEvent returns; awaiting it would only give a login whose task was
+    // dropped a wait at which to end unstored.
+    std::ignore = LogEvent("first_login");
     SaveTavoroData();
   } else if (appLoginRetryTimes_ < kMaxLoginRetries) {
     ++appLoginRetryTimes_;

@@ -52,6 +52,11 @@ class BackendTest : public test::EngineTest {
   std::vector<std::string> UploadedNames() const;
 
   static Tavoro& client() { return Tavoro::Application(); }
+  // Through the client, which has delivered it by the time it returns.
+  static void LogEvent(const std::string& name, common::EventParameters parameters = {}) {
+    const Task<> logged = client().LogEvent(name, std::move(parameters));
+    EXPECT_TRUE(logged.done()) << name;
+  }
   static std::string Stored(const std::string& key);
   std::optional<std::string> CachedConfig() const;
   // A port that nothing listens on.

@@ -33,7 +33,7 @@ TEST_F(EventUploadTest, AnEventCarriesExactlyThis) {
   InitAndUpload();
 
   const int64_t now = client().LocalTimestamp();
-  client().LogEvent("shot", {{"column", "2"}});
+  LogEvent("shot", {{"column", "2"}});
   Wait(15);
   const Json event = Uploaded().at(0);
   const Json expected{
@@ -55,7 +55,7 @@ TEST_F(EventUploadTest, AnEventCarriesExactlyThis) {
 
 TEST_F(EventUploadTest, AFailedUploadKeepsEveryEvent) {
   InitAndUpload();
-  client().LogEvent("kept");
+  LogEvent("kept");
   for (const char* body :
        {R"({"isSuccessful":false,"data":[]})", R"({"isSuccessful":true,"data":null})", "?"}) {
     server_.Serve(kUploadPath, body);
@@ -74,12 +74,12 @@ TEST_F(EventUploadTest, ListedEventsAndThoseLoggedMeanwhileAreStoredForTheNextRu
     const Json again = Json::array({ParseJson(request.body).at(1).at("id")});
     return test::Reply{.body = DumpJson({{"isSuccessful", true}, {"data", again}})};
   });
-  client().LogEvent("accepted");
-  client().LogEvent("listed");
+  LogEvent("accepted");
+  LogEvent("listed");
   while (WebClient::Instance().inFlight() == 0) Step();
-  client().LogEvent("meanwhile");
+  LogEvent("meanwhile");
   Step(2);
-  client().LogEvent("lost at quit");
+  LogEvent("lost at quit");
 
   AnswerAllWell();
   Restart();

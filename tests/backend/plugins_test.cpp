@@ -55,7 +55,7 @@ TEST_F(PluginsTest, ACampaignInstallIsBoundAttributedAndTaggedDuringStartUp) {
   data.erase("Original");
   EXPECT_EQ(data, original);
 
-  client().LogEvent("shot");
+  LogEvent("shot");
   EXPECT_THAT(attribution().events().back().values,
               IsSupersetOf(AttributionPlugin::EventValues{{"appsFlyerId", bind["userId"]},
                                                           {"mediaSource", "local"},
@@ -110,11 +110,11 @@ TEST_F(PluginsTest, ForwardedEventsAreRenamedAndFollowTheConfiguration) {
                                     {{"dvqRevenue", "af_revenue"}});
   Answer(kConfigPath, R"({"enabledEvents":[{"name":"AppsFlyer","events":["dvq_"]}]})");
   Init();
-  client().LogEvent("dvq_purchase", {{"dvqRevenue", "1.5"}});
+  LogEvent("dvq_purchase", {{"dvqRevenue", "1.5"}});
   EXPECT_THAT(attribution().events().back().values, Contains(Pair("af_revenue", "1.5")));
   Attribution::UseAppsFlyerLogEvent(client(), std::nullopt);
-  client().LogEvent("dvq_purchase");
-  client().LogEvent("shot");
+  LogEvent("dvq_purchase");
+  LogEvent("shot");
 
   std::vector<std::string> names;
   for (const auto& event : attribution().events()) names.push_back(event.name);

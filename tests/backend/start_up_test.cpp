@@ -1,10 +1,15 @@
+#include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 
 #include "backend/backend_test.h"
+#include "common/events/event_reporter_abstract.h"
+#include "common/events/log_event_reporter.h"
 #include "common/http/http_transports.h"
 #include "local-backend/server.h"
 #include "platform/core/clock.h"
@@ -20,6 +25,7 @@ using test::Reply;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 
 class StartUpTest : public BackendTest {
  protected:
@@ -104,7 +110,7 @@ TEST_F(StartUpTest, AStartWithTheServerDownIsQuietAndRecoversWhenItComesUp) {
     if (severity >= Severity::Warning) printed.emplace_back(line);
   });
   Init();
-  client().LogEvent("offline");
+  LogEvent("offline");
   Skip(20);
   EXPECT_THAT(started_, IsEmpty());
   EXPECT_EQ(client().ControlData(), "built-in");
@@ -117,7 +123,7 @@ TEST_F(StartUpTest, AStartWithTheServerDownIsQuietAndRecoversWhenItComesUp) {
     EXPECT_THAT(backend.EventNames(started_[0]),
                 ElementsAre("app_start", "first_open", "offline", "first_login"));
   }
-  client().LogEvent("offline again");
+  LogEvent("offline again");
   Skip(40);
   Log::Instance().SetListener({});
   EXPECT_THAT(printed, IsEmpty());
@@ -169,6 +175,30 @@ TEST_F(StartUpTest, ALoginInFlightIsNeitherRepeatedNorStoredAsDone) {
   EXPECT_TRUE(client().FirstLoginSuccessed);
 }
 
+// Keeps the events that reach it.
+class Notebook final : public common::EventReporterAbstract {
+ public:
+  std::string Name() const override { return "notebook"; }
+
+  std::vector<std::pair<std::string, common::EventParameters>> events;
+
+ private:
+  void LogEventInternal(const std::string& name,
+                        const common::EventParameters& parameters) override {
+    events.emplace_back(name, parameters);
+  }
+};
+
+TEST_F(StartUpTest, ALoggedEventHasReachedEveryReporterWhenItsResultIsDone) {
+  const auto notebook = std::make_shared<Notebook>();
+  common::LogEventReporter::AddEventReporter(notebook);
+  const common::EventParameters parameters{{"column", "2"}};
+  Task<> logged = client().LogEvent("shot", parameters);
+  ASSERT_TRUE(logged.done());
+  logged.TakeResult();
+  EXPECT_THAT(notebook->events.back(), Pair("shot", parameters));
+}
+
 TEST_F(StartUpTest, ASubscriberThatThrowsStopsNothing) {
   const auto fail = [](const auto&) { throw std::runtime_error("a broken subscriber"); };
   client().OnGetConfigurationSuccessed.Subscribe(client(), fail);
@@ -216,6 +246,9 @@ struct Misbehaviour {
   const char* name;
   Reply reply;
 };
+
+// A listing would otherwise show the bytes of the reply, addresses among them.
+void PrintTo(const Misbehaviour& misbehaviour, std::ostream* out) { *out << misbehaviour.name; }
 
 class BadServerTest : public BackendTest, public testing::WithParamInterface<Misbehaviour> {
  protected:

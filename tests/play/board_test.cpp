@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -467,19 +468,30 @@ TEST_F(BoardTest, ThePreviewLocksAtTheTenthShotAndAVideoUnlocksItForTheGame) {
   EXPECT_TRUE(previewShown());
 }
 
-// The flag that says a game is under way is damaged more easily than the game it points at.
-TEST_F(BoardTest, ADamagedRunningFlagKeepsTheGameUnderWay) {
-  Deal({"4 . . . ."}, "8");
-  Shoot(1);
-  const Picture played = Shown();
-  for (const bool asText : {true, false}) {
-    if (asText) {
-      Stored().SetString("isStartShoot", "yes");
-    } else {
-      Stored().DeleteKey("isStartShoot");
-    }
+// The flag that says a game is under way is damaged more easily than the game it points at, so a
+// flag that is no number keeps the game; any number but 1 says the game has ended.
+TEST_F(BoardTest, OnlyARunningFlagOfOneOrADamagedOneKeepsTheGameUnderWay) {
+  struct Case {
+    const char* flag;
+    std::function<void()> set;
+    bool resumes;
+  };
+  const Case cases[] = {
+      {"text", [] { Stored().SetString("isStartShoot", "yes"); }, true},
+      {"missing", [] { Stored().DeleteKey("isStartShoot"); }, true},
+      {"one", [] { Stored().SetInt("isStartShoot", 1); }, true},
+      {"two", [] { Stored().SetInt("isStartShoot", 2); }, false},
+      {"minus one", [] { Stored().SetInt("isStartShoot", -1); }, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.flag);
+    Deal({"4 . . . ."}, "8");
+    Shoot(1);
+    const Picture played = Shown();
+    each.set();
     Launch();
-    EXPECT_EQ(Shown(), played);
+    EXPECT_EQ(Shown(), each.resumes ? played : Picture());
+    bot::AuditSavedGame();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "bot/bot.h"
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ struct Session {
   int speed;
   uint64_t seed;
 };
+
+// A listing would otherwise show the bytes of the session, addresses among them.
+void PrintTo(const Session& session, std::ostream* out) { *out << session.name; }
 
 class WholeGameTest : public test::PlayTest, public testing::WithParamInterface<Session> {};
 

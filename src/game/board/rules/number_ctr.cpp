@@ -36,9 +36,11 @@ void NumberCtr::Awake() {
   EngineOwned<Handle<NumberCtr>>() = *this;
   panel_ = node().GetComponent<NumberBoardPop>();
   StoredSettings& settings = StoredSettings::Instance();
-  // A damaged flag must not throw away a game under way: the saved game is checked as it loads.
+  // Only 1 marks a game as running; any other number is a game that has ended. A flag that is
+  // missing or holds no int is damage, which must not throw away a game under way, so it goes by
+  // whether one is saved; that is checked as it loads.
   const bool saved = settings.HasKey(keys::kSavedGame);
-  isStartShoot_ = settings.GetInt(kRunningKey, saved ? 1 : 0) != 0;
+  isStartShoot_ = settings.GetInt(kRunningKey, saved ? 1 : 0) == 1;
   const int record = settings.GetInt(keys::kMaxValueRecord);
   MaxValueRecord = record >= 0 && record <= kMaxCubeLevel ? record : 0;
   // A damaged record counts as none, and is stored so rather than left beside the one in play.

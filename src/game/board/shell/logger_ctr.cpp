@@ -1,6 +1,7 @@
 #include "game/board/shell/logger_ctr.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "backend/tavoro.h"
 #include "platform/io/stored_settings.h"
@@ -8,7 +9,7 @@
 namespace plinkora::game {
 
 void LoggerCtr::LogEvent(const std::string& message) {
-  backend::Tavoro::Application().LogEvent(message);
+  std::ignore = backend::Tavoro::Application().LogEvent(message);
 }
 
 bool LoggerCtr::CheckSlotsEvent() {
