@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -88,6 +90,13 @@ const std::vector<std::string> kBadValues{
     "1e308",     "x'00ff'", "NULL", "'{\"AllCubes\": [[{\"Value\": \"x\"}]]}'",
     "'[1,2'"};
 
+// An int that the running flag may hold, other than the 1 of a game under way.
+bool SaysEnded(std::string_view value) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  return error == std::errc() && end == value.data() + value.size() && number != 1;
+}
+
 class DamageTest : public test::PlayTest {
  protected:
   void SetUp() override {
@@ -158,6 +167,8 @@ TEST_F(DamageTest, AnyStoredValueMayBeWrongAndTheRestSurvive) {
       Treasure expected = sound_;
       // Only the damaged value may be lost.
       if (key == game::keys::kSavedGame) expected.savedGame = before_.savedGame;
+      // The running flag speaks for the saved game: a number other than 1 says it has ended.
+      if (key == "isStartShoot" && SaysEnded(value)) expected.savedGame = before_.savedGame;
       if (key == game::keys::kCoin) expected.coin = before_.coin;
       if (key == game::keys::kDollar) expected.dollar = before_.dollar;
       if (key == game::keys::kMaxValueRecord) expected.record = before_.record;
