@@ -18,6 +18,10 @@
 #include "runtime_test.h"
 #include "support/child_process.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace plinkora::framework {
 namespace {
 
@@ -105,7 +109,13 @@ class NumberCultureTest : public RuntimeTest {
     LocaleVariables::Set("LC_ALL", culture.lcAll);
     LocaleVariables::Set("LC_NUMERIC", culture.lcNumeric);
     LocaleVariables::Set("LANG", culture.lang);
+#ifdef __SANITIZE_ADDRESS__
+    // The C library does not free its copy of LOCPATH when it opens a locale from there, as the
+    // start of the app and the reading of the culture do. Every other test watches the start.
+    const __lsan::ScopedDisabler libraryLeaks;
+#endif
     Restart();
+    NumberCulture::Current();
   }
 
   LocaleVariables variables_;
