@@ -21,6 +21,7 @@
 #include "platform/media/texture.h"
 #include "platform/plugins/stand_ins.h"
 #include "platform/scene/node.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/engine_test.h"
 #include "support/http_server.h"
@@ -221,6 +222,41 @@ TEST_F(HouseAdTest, AdsThatCouldReachOtherFilesOrAddressesAreLeftOut) {
   EXPECT_TRUE(Logged("its id is no plain file name"));
   EXPECT_TRUE(Logged("its icon address names no plain file"));
   EXPECT_TRUE(Logged("an address is neither http nor https"));
+}
+// Whatever the size of the downloaded picture, the icon is its lower left 72 x 72 pixels; where
+// the picture is smaller, the rest of the square is clear.
+TEST_F(HouseAdTest, TheIconIsTheLowerLeftSquareOfSeventyTwoPixels) {
+  const std::pair<int, int> kSizes[] = {{100, 90}, {40, 20}};
+  for (const auto& [width, height] : kSizes) {
+    SCOPED_TRACE(fmt::format("{} x {}", width, height));
+    Restart();
+    Texture picture(width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) picture.SetPixel(x, y, {x / 255.f, y / 255.f, 0.5f, 1.f});
+    }
+    const std::string name = fmt::format("icon{}", width);
+    server_.Serve("/" + name + ".mp4", clip_);
+    server_.Serve("/" + name + ".png", picture.EncodePng());
+    server_.Serve("/ads.json", List({AdNamed(name)}));
+    ads().StartInit("");
+    ASSERT_TRUE(StepUntil([&] { return ads().HasVideo(); }));
+    ads().ShowVideo([](AdErrorCode /*code*/) {}, {});
+    Step();
+
+    const SpriteRef& icon = unit().player()->node().At<Image>("Download/Icon").sprite();
+    ASSERT_TRUE(icon && icon->texture());
+    EXPECT_EQ(icon->size(), Vec2(72.f, 72.f));
+    ASSERT_EQ(icon->texture()->width(), 72);
+    ASSERT_EQ(icon->texture()->height(), 72);
+    for (const auto& [x, y] : {std::pair{0, 0}, {71, 0}, {0, 71}, {71, 71}, {39, 19}, {40, 19}}) {
+      const Color pixel = icon->texture()->GetPixel(x, y);
+      if (x < width && y < height) {
+        EXPECT_EQ(pixel, picture.GetPixel(x, y)) << x << ", " << y;
+      } else {
+        EXPECT_EQ(pixel.a, 0.f) << x << ", " << y;
+      }
+    }
+  }
 }
 
 class HouseAdPlayTest : public HouseAdTest {

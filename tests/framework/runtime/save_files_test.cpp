@@ -168,6 +168,28 @@ TEST_F(SaveFilesTest, ATransformFileWithACountItCannotHoldIsSetAsideAndRaised) {
   }
 }
 
+// Asked for a data object, a transform saver gives a default one and holds it from then on, as a
+// saver of any other kind does; the transforms it keeps are not touched by it.
+TEST_F(SaveFilesTest, ATransformSaverAskedForDataKeepsTheDefaultItGives) {
+  auto nodes = std::make_shared<TransformSaver::Nodes>();
+  nodes->push_back(Node::Create("Cube"));
+  Saver().LoadTransform("stored", nodes);
+  Saver().GetSaver("stored")->SaveImmediatelyInMain();
+  const std::string stored = Read("stored");
+  ASSERT_EQ(stored.size(), 4u + 36u);
+  Restart();
+
+  for (const char* name : {"stored", "missing"}) {
+    SCOPED_TRACE(name);
+    const auto progress = Saver().Load<Progress>(name, SaverType::Transform);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->level, 0);
+    EXPECT_EQ(Saver().Get<Progress>(name), progress);
+  }
+  EXPECT_EQ(Read("stored"), stored);
+  EXPECT_EQ(Saver().LoadTransform("stored", nodes).size(), 1u);
+}
+
 TEST_F(SaveFilesTest, TheQuitSaveWritesEverySaverInItsOwnFormatOnTheMainThread) {
   Saver().Load<Progress>("plain")->level = 4;
   Saver().Load<Progress>("mixed", SaverType::Encraypted)->level = 5;

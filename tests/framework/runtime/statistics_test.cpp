@@ -196,6 +196,36 @@ TEST_F(StatisticsTest, WithoutAnAddressTheBatchGrowsAndSurvivesARestart) {
   EXPECT_TRUE(Logged("Can Not Read " + ServerReporter::FilePath().string()));
 }
 
+// A batch stored by another version of the app may lack members: each takes what a new batch has,
+// and the stored facts and events stay.
+TEST_F(StatisticsTest, ABatchFileThatLacksMembersKeepsWhatItHas) {
+  ASSERT_TRUE(WriteFile(ServerReporter::FilePath(), R"({"appId":"77","deviceModel":"Old Phone",
+      "events":[{"eventName":"kept","timeStamp":5,"trigger":"tap"},{"eventName":"bare"}]})"));
+  Restart();
+  ModuleHub::Reporter();
+  EventReporter::SetChannel(EventSendChannel::Server);
+  const ServerEventData& batch = Server()->batch();
+  const ServerEventData fresh = ServerEventData::Current();
+  EXPECT_EQ(batch.appId, "77");
+  EXPECT_EQ(batch.deviceModel, "Old Phone");
+  EXPECT_EQ(batch.os, "android");
+  EXPECT_EQ(batch.userId, fresh.userId);
+  EXPECT_EQ(batch.network, fresh.network);
+  ASSERT_THAT(BatchNames(), ElementsAre("kept", "bare"));
+  EXPECT_EQ(batch.events[0].timeStamp, 5);
+  EXPECT_EQ(batch.events[0].trigger, "tap");
+  EXPECT_EQ(batch.events[1].timeStamp, 0);
+  EXPECT_TRUE(batch.events[1].assets.empty());
+
+  // A text that is no object is still no batch.
+  ASSERT_TRUE(WriteFile(ServerReporter::FilePath(), R"(["kept", "bare"])"));
+  Restart();
+  ModuleHub::Reporter();
+  EventReporter::SetChannel(EventSendChannel::Server);
+  EXPECT_TRUE(BatchNames().empty());
+  EXPECT_TRUE(Logged("the statistics batch is damaged"));
+}
+
 TEST_F(StatisticsTest, AReporterDroppedDuringASendLeavesTheNextOneFree) {
   Answer(R"({"errorCode": 0})");
   EventReporter::SetReportUrl(server.Url("/stats"));

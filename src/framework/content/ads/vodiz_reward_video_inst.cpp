@@ -1,5 +1,7 @@
 #include "framework/content/ads/vodiz_reward_video_inst.h"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 #include <fmt/format.h>
@@ -23,6 +25,20 @@ namespace plinkora::framework {
 namespace {
 
 constexpr std::string_view kPlayerTemplate = "VideoCanvas";
+constexpr int kIconPixels = 72;
+
+// The player is laid out for icons of 72 pixels square. A picture of another size gives its lower
+// left square of that size, and where it is smaller the rest of the square stays clear.
+TextureRef IconTexture(const Texture& picture) {
+  auto icon = std::make_shared<Texture>(kIconPixels, kIconPixels);
+  for (int y = 0; y < std::min(kIconPixels, picture.height()); ++y) {
+    for (int x = 0; x < std::min(kIconPixels, picture.width()); ++x) {
+      icon->SetPixel(x, y, picture.GetPixel(x, y));
+    }
+  }
+  icon->Apply();
+  return icon;
+}
 
 }  // namespace
 
@@ -209,8 +225,8 @@ SpriteRef VodizRewardVideoInst::IconOf(const AdUrlData& ad) {
   const std::string name = GetName(ad.icon);
   if (const SpriteRef* known = mIconDic.Find(name)) return *known;
   const auto bytes = ReadFile(GetLocalPath(ad.icon));
-  TextureRef texture = bytes ? Texture::Decode(*bytes) : nullptr;
-  SpriteRef sprite = texture ? Sprite::FromTexture(std::move(texture), name) : nullptr;
+  const TextureRef picture = bytes ? Texture::Decode(*bytes) : nullptr;
+  SpriteRef sprite = picture ? Sprite::FromTexture(IconTexture(*picture), name) : nullptr;
   if (sprite) mIconDic.Set(name, sprite);
   return sprite;
 }

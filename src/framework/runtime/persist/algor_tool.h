@@ -22,7 +22,8 @@ class AlgorTool {
 
 class MemUtil {
  public:
-  // As in "0.50K", "1.00M" and "2.25G"; "0" from 1024 G up.
+  // As in "0.50K", "1.00M" and "2.25G", with the decimal mark of the user's locale; "0" from
+  // 1024 G up.
   static std::string FormatByte(float count);
 };
 

@@ -73,15 +73,15 @@ std::istringstream FileSaver::GetReadStream() {
 }
 
 std::shared_ptr<SaverData> FileSaver::LoadData(Factory create) {
-  mCurData = create();
-  const auto read = [this] {
-    if (std::filesystem::exists(SettledPath())) ReadInto(*mCurData, LoadImmediately());
+  std::shared_ptr<SaverData> data = create();
+  const auto read = [&] {
+    if (std::filesystem::exists(SettledPath())) ReadInto(*data, LoadImmediately());
   };
   if (!QLogger::Guard(read, "JsonServer Load Error")) {
     SetFileAside(mFilePath);
-    mCurData = create();
+    data = create();
   }
-  return mCurData;
+  return data;
 }
 
 std::optional<std::string> FileSaver::Serialize() const {

@@ -57,8 +57,8 @@ class FileSaver {
   // default object. So does an unusable one, which is logged and set aside under another name.
   template <std::derived_from<SaverData> T>
   std::shared_ptr<T> Load() {
-    return std::static_pointer_cast<T>(
-        LoadData([]() -> std::shared_ptr<SaverData> { return std::make_shared<T>(); }));
+    mCurData = LoadData([]() -> std::shared_ptr<SaverData> { return std::make_shared<T>(); });
+    return std::static_pointer_cast<T>(mCurData);
   }
   // The file's JSON text.
   virtual std::string LoadImmediately();
@@ -77,6 +77,7 @@ class FileSaver {
   WriteStream GetWriteStream() { return WriteStream(file_); }
 
  protected:
+  // The object that Load makes from the file, which the saver then holds.
   virtual std::shared_ptr<SaverData> LoadData(Factory create);
   // The file's content; nothing when there is nothing to save.
   virtual std::optional<std::string> Serialize() const;

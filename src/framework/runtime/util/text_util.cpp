@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/runtime/util/number_culture.h"
 #include "platform/core/strings.h"
 #include "platform/media/texture.h"
 
@@ -31,7 +32,9 @@ const Magnitude* MagnitudeOf(int64_t amount) {
 std::string ToFixed(float amount, int decimals) {
   const double scale = std::pow(10.0, decimals);
   // Adding zero turns a negative zero into a plain one.
-  return fmt::format("{:.{}f}", std::round(amount * scale) / scale + 0.0, decimals);
+  const std::string text =
+      fmt::format("{:.{}f}", std::round(amount * scale) / scale + 0.0, decimals);
+  return NumberCulture::Current().WithDecimalMark(text);
 }
 
 // The number `digits` / 10^`scale`, held as text so that no digit is lost to binary rounding.
@@ -115,11 +118,7 @@ std::optional<Color> ParseHtml(std::string_view digits) {
 }  // namespace
 
 std::string NumberFormater::ToMoneyInt(int64_t amount) {
-  std::string text = std::to_string(amount);
-  const int firstDigit = amount < 0 ? 1 : 0;
-  for (auto at = std::ssize(text) - 3; at > firstDigit; at -= 3)
-    text.insert(text.begin() + at, ',');
-  return text;
+  return NumberCulture::Current().Grouped(std::to_string(amount));
 }
 
 std::string NumberFormater::ToPoint1(float amount) { return ToFixed(amount, 1); }

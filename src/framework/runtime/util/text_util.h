@@ -8,12 +8,13 @@
 
 namespace plinkora::framework {
 
-// Amounts as text, with "," between groups and "." before decimals, whatever the locale.
+// Amounts as text to be shown, in the marks of the user's locale (see NumberCulture). Plain
+// whole numbers have none of its marks.
 class NumberFormater {
  public:
-  // "1,234,567".
+  // "1,234,567", or "1.234.567" in German.
   static std::string ToMoneyInt(int64_t amount);
-  // Halves round away from zero.
+  // Halves round away from zero. No groups: "1234.50", or "1234,50" in German.
   static std::string ToPoint1(float amount);
   static std::string ToPoint2(float amount);
   // 1999 is "1K" and "2.0K". Below a thousand, both give the plain number.

@@ -15,19 +15,13 @@
 
 namespace plinkora::framework {
 
-void to_json(Json& json, const ExtraParameters& pair) {
-  json = Json{{"name", pair.name}, {"value", pair.value}};
-}
-
-void from_json(const Json& json, ExtraParameters& pair) {
-  json.at("name").get_to(pair.name);
-  json.at("value").get_to(pair.value);
-}
-
 // The members in the order of the fields, which the server and the stored files rely on.
 template <class Record, class Visit>
 void EachMember(Record& record, Visit visit) {
-  if constexpr (std::is_same_v<std::remove_const_t<Record>, ServerEvent>) {
+  if constexpr (std::is_same_v<std::remove_const_t<Record>, ExtraParameters>) {
+    visit("name", record.name);
+    visit("value", record.value);
+  } else if constexpr (std::is_same_v<std::remove_const_t<Record>, ServerEvent>) {
     visit("eventName", record.eventName);
     visit("timeStamp", record.timeStamp);
     visit("trigger", record.trigger);
@@ -56,23 +50,28 @@ void EachMember(Record& record, Visit visit) {
   }
 }
 
-void to_json(Json& json, const ServerEvent& event) {
+template <class Record>
+void WriteMembers(Json& json, const Record& record) {
   json = Json::object();
-  EachMember(event, [&json](const char* name, const auto& value) { json[name] = value; });
+  EachMember(record, [&json](const char* name, const auto& value) { json[name] = value; });
 }
 
-void from_json(const Json& json, ServerEvent& event) {
-  EachMember(event, [&json](const char* name, auto& value) { json.at(name).get_to(value); });
+// A member that the file lacks keeps the value that the record starts with, since a batch stored
+// by another version must not lose its events for it. A value of the wrong kind, or a record that
+// is no object (which at() refuses), is damage.
+template <class Record>
+void ReadMembers(const Json& json, Record& record) {
+  EachMember(record, [&json](const char* name, auto& value) {
+    if (!json.is_object() || json.contains(name)) json.at(name).get_to(value);
+  });
 }
 
-void to_json(Json& json, const ServerEventData& data) {
-  json = Json::object();
-  EachMember(data, [&json](const char* name, const auto& value) { json[name] = value; });
-}
-
-void from_json(const Json& json, ServerEventData& data) {
-  EachMember(data, [&json](const char* name, auto& value) { json.at(name).get_to(value); });
-}
+void to_json(Json& json, const ExtraParameters& pair) { WriteMembers(json, pair); }
+void from_json(const Json& json, ExtraParameters& pair) { ReadMembers(json, pair); }
+void to_json(Json& json, const ServerEvent& event) { WriteMembers(json, event); }
+void from_json(const Json& json, ServerEvent& event) { ReadMembers(json, event); }
+void to_json(Json& json, const ServerEventData& data) { WriteMembers(json, data); }
+void from_json(const Json& json, ServerEventData& data) { ReadMembers(json, data); }
 
 ServerEvent ServerEvent::From(const EventerArgs& args) {
   const GameSettingBaseData& game = ModuleHub::Setting().Game();
@@ -101,11 +100,13 @@ ServerEventData ServerEventData::Current() {
 }
 
 ServerEventData ServerEventData::Parse(const std::string& text) {
+  ServerEventData batch = Current();
   try {
-    return ParseJson(text).get<ServerEventData>();
+    ParseJson(text).get_to(batch);
   } catch (const Json::exception& error) {
     throw std::runtime_error(std::string("the statistics batch is damaged: ") + error.what());
   }
+  return batch;
 }
 
 void ServerEventData::AddEvent(const EventerArgs& args) {

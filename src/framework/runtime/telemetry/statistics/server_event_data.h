@@ -29,7 +29,8 @@ struct ServerEvent {
 struct ServerEventData {
   // With the device's facts of now.
   static ServerEventData Current();
-  // Throws std::runtime_error for a text that is not such a batch.
+  // A member that the text lacks is that of Current(). Throws std::runtime_error for a text that
+  // is not such a batch.
   static ServerEventData Parse(const std::string& text);
 
   // Also brings the attribution id and the organic flag up to date.
