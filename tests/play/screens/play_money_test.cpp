@@ -20,6 +20,8 @@
 namespace plinkora::game {
 namespace {
 
+using testing::Contains;
+
 // Money as the game writes it: "$12.34", and the cash-out's "12.34/1000.00".
 const std::regex kCash(R"(\$\d[\d.,]*|\d+\.\d\d/\d+\.\d\d)");
 const std::regex kWords("play money");
@@ -163,6 +165,8 @@ TEST_F(PlayMoneyTest, EveryAmountOfCashSaysItIsPlayMoney) {
     const char* root;
     std::function<void()> open;
     int amounts;
+    // The words that tell what the big amount is, when it is not plain.
+    const char* saying;
   } screens[] = {
       {"the balance", "MainPop/TopBar", [] { Player().DoAddDollar(1234, ShowType::Update); }, 1},
       {"a claimed prize", "MainPop/DollarEffect",
@@ -184,14 +188,15 @@ TEST_F(PlayMoneyTest, EveryAmountOfCashSaysItIsPlayMoney) {
          Open(GamePanel::ResultPop);
        },
        1},
-      {"the cash-out below its goal", "DeemPop", [this] { Open(GamePanel::DeemPop); }, 2},
+      {"the cash-out below its goal", "DeemPop", [this] { Open(GamePanel::DeemPop); }, 2,
+       "Goal to reach"},
       {"the next-day gift", "TomorrowGiftPop", [this] { Open(GamePanel::TomorrowGiftPop); }, 1},
       {"the cash-out at its goal", "DeemPop",
        [this, goal] {
          Player().DoAddDollar(goal, ShowType::Update);
          Open(GamePanel::DeemPop);
        },
-       2},
+       2, "Goal reached"},
       {"the missions' welcome", "DeemMissionGuidePop",
        [this] { Open(GamePanel::DeemMissionGuidePop); }, 1},
       {"the last mission", "DeemMissionPop",
@@ -208,6 +213,12 @@ TEST_F(PlayMoneyTest, EveryAmountOfCashSaysItIsPlayMoney) {
     screen.open();
     Node& root = *playtest::FindNode(screen.root);
     EXPECT_EQ(CheckCash(root), screen.amounts);
+    if (screen.saying != nullptr) {
+      const std::vector<std::string> shown = Texts(screen.root);
+      EXPECT_THAT(shown, Contains(screen.saying));
+      EXPECT_EQ(std::ranges::count_if(shown, [](auto& text) { return text.starts_with("Goal"); }),
+                1);
+    }
     UICtr::Instance().HideAllGamePanel();
     Wait(1);
   }
