@@ -76,8 +76,11 @@ void DeemPop::CheckLang() {
 
 void DeemPop::InitPanel() {
   const int balance = Balance();
-  // What is offered is never below the threshold.
+  // What is offered is never below the threshold. Until the balance reaches it the figure is the
+  // goal and not the balance, and its label says so.
   deemValue->SetText(CashText(std::max(balance, Threshold())));
+  node().At("Select/Goal").SetActive(balance < Threshold());
+  node().At("Select/GoalReached").SetActive(balance >= Threshold());
   dollarValue->SetText(MoneyText(balance) + "/" + MoneyText(Threshold()));
   barTweener_.Kill();
   dollarBar->SetFillAmount(ShareOfThreshold(balance));

@@ -74,6 +74,8 @@ void ResultPop::ShowRewards() {
   const RewardCtr& rewards = RewardCtr::Instance();
   coin->SetText(Utils::GetNumberToKMB(rewards.CoinResult));
   dollar->node().SetActive(WonCash());
+  // The words stand in the row beside the amount, so that the row leaves room for them.
+  node().At("Rewards/PlayMoney").SetActive(WonCash());
   dollar->SetText(CashText(rewards.DollarResult));
   const std::optional<SkillKind> won = WonSkill();
   skill->node().SetActive(won.has_value());
