@@ -76,6 +76,39 @@ TEST_F(ProgramsTest, TheGameRefusesASecondCopyAndQuitsCleanlyOnASignal) {
   EXPECT_TRUE(std::filesystem::exists(folder() / "plinkora/settings.db"));
 }
 
+// Where there is no sound card, the sound library below SDL complains in eight lines of its own at
+// every start. The game says once, as a warning, why it plays in silence, and keeps the library's
+// lines for its log at debug. No sound card has a device of this name, so this holds on any
+// machine.
+TEST_F(ProgramsTest, WithoutSoundTheGameSaysWhyInOneLineAndTheSoundLibraryOnlyInItsLog) {
+  Write("debug.json", R"({"logLevel": "debug"})");
+  const std::string environment = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa AUDIODEV=none-such";
+  for (const char* options : {"", "--settings debug.json"}) {
+    test::ChildProcess game(
+        Command("plinkora", fmt::format("--size 180x320 {} 2>&1", options), environment));
+    // Up to the game's word on the sound, or the library's first line of its own.
+    std::string said;
+    for (std::string line;
+         !line.starts_with("ALSA lib") && line.find("without sound") == std::string::npos;) {
+      line = game.ReadLine();
+      ASSERT_NE(line, "") << said;
+      said += line + "\n";
+    }
+    game.Signal(SIGTERM);
+    said += game.ReadToEnd();
+    EXPECT_EQ(game.Wait(), 0);
+
+    EXPECT_THAT("\n" + said, testing::Not(HasSubstr("\nALSA lib"))) << said;
+    if (*options == '\0') {
+      EXPECT_THAT(said, testing::StartsWith("warning: playing without sound: "));
+      EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    } else {
+      EXPECT_THAT(said, HasSubstr("debug: ALSA lib "));
+      EXPECT_THAT(said, HasSubstr("Unknown PCM none-such\n"));
+    }
+  }
+}
+
 TEST_F(ProgramsTest, PlaytestAnswersEachLineAndQuitsAtTheEnd) {
   Write("script", "wait 0.5\ndance\nscreenshot shot.png");
   test::ChildProcess run(Command("playtest", "--seed 3 --now 2026-12-31T23:59:00Z <script"));
