@@ -5,3 +5,4 @@ install(DIRECTORY ${PACKAGE_DIR} DESTINATION share)
 install(FILES cmake/plinkora.desktop DESTINATION share/applications)
 install(FILES assets/sprites/ui/app_icon.svg
         DESTINATION share/icons/hicolor/scalable/apps RENAME plinkora.svg)
+install(SCRIPT cmake/name_installed_paths.cmake)

@@ -2,11 +2,19 @@
 # executables as it does once installed, so they find it from any working folder.
 set(PACKAGE_DIR ${PROJECT_BINARY_DIR}/share/plinkora)
 
-add_custom_target(plinkora_package ALL
+# Staged again when an asset changes, and only then. The listing of what was staged is written
+# last, so it marks when. An asset added or removed changes the glob, and so the digest in the
+# command, and ninja runs a command again when it changes.
+file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
+string(MD5 listed "${assets}")
+set(staged ${PACKAGE_DIR}/../staged_assets.txt)
+add_custom_command(OUTPUT ${staged}
   COMMAND ${CMAKE_COMMAND} -DASSETS=${PROJECT_SOURCE_DIR}/assets -DPACKAGE=${PACKAGE_DIR}
-          -P ${PROJECT_SOURCE_DIR}/cmake/stage_assets.cmake
+          -DLISTED=${listed} -P ${PROJECT_SOURCE_DIR}/cmake/stage_assets.cmake
+  DEPENDS ${assets} ${PROJECT_SOURCE_DIR}/cmake/stage_assets.cmake
   COMMENT "Staging the assets"
   VERBATIM)
+add_custom_target(plinkora_package ALL DEPENDS ${staged})
 
 foreach(face Inter-Medium Inter-Bold Inter-ExtraBold)
   find_file(FONT_${face} ${face}.otf PATHS /usr/share/fonts/opentype/inter REQUIRED)

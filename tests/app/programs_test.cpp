@@ -17,8 +17,9 @@ using testing::HasSubstr;
 // The two executables, run as a user runs them, on a machine with neither display nor sound.
 class ProgramsTest : public testing::Test {
  protected:
-  // Runs in the test's own folder, and keeps its data there too.
-  std::string Command(const std::string& program, std::string_view options,
+  // Runs in the test's own folder, and keeps its data there too. A program named alone is the
+  // build's; by its full path, that one.
+  std::string Command(const std::filesystem::path& program, std::string_view options,
                       std::string_view environment = "") const {
     return fmt::format(
         "cd '{0}' && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
@@ -74,6 +75,74 @@ TEST_F(ProgramsTest, TheGameRefusesASecondCopyAndQuitsCleanlyOnASignal) {
     EXPECT_EQ(game.Wait(), 0);
   }
   EXPECT_TRUE(std::filesystem::exists(folder() / "plinkora/settings.db"));
+}
+
+// Where there is no sound card, the sound library below SDL complains in eight lines of its own at
+// every start. The game says once, as a warning, why it plays in silence, and keeps the library's
+// lines for its log at debug. No sound card has a device of this name, so this holds on any
+// machine.
+TEST_F(ProgramsTest, WithoutSoundTheGameSaysWhyInOneLineAndTheSoundLibraryOnlyInItsLog) {
+  Write("debug.json", R"({"logLevel": "debug"})");
+  const std::string environment = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa AUDIODEV=none-such";
+  for (const char* options : {"", "--settings debug.json"}) {
+    test::ChildProcess game(
+        Command("plinkora", fmt::format("--size 180x320 {} 2>&1", options), environment));
+    // Up to the game's word on the sound, or the library's first line of its own.
+    std::string said;
+    for (std::string line;
+         !line.starts_with("ALSA lib") && line.find("without sound") == std::string::npos;) {
+      line = game.ReadLine();
+      ASSERT_NE(line, "") << said;
+      said += line + "\n";
+    }
+    game.Signal(SIGTERM);
+    said += game.ReadToEnd();
+    EXPECT_EQ(game.Wait(), 0);
+
+    EXPECT_THAT("\n" + said, testing::Not(HasSubstr("\nALSA lib"))) << said;
+    if (*options == '\0') {
+      EXPECT_THAT(said, testing::StartsWith("warning: playing without sound: "));
+      EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    } else {
+      EXPECT_THAT(said, HasSubstr("debug: ALSA lib "));
+      EXPECT_THAT(said, HasSubstr("Unknown PCM none-such\n"));
+    }
+  }
+}
+
+// A prefix such as /opt/plinkora is on neither PATH nor the icons' search path, so the desktop
+// entry names the program and its icon in full; the entry's rules quote a path with a space.
+TEST_F(ProgramsTest, TheInstalledGameStartsAsItsDesktopEntrySays) {
+  Write("chatty.json", R"({"logLevel": "info"})");
+  const struct {
+    const char* folder;
+    const char* quote;
+  } prefixes[] = {{"opt-plinkora", ""}, {"opt plinkora", "\""}};
+  for (const auto& [name, quote] : prefixes) {
+    // By component, so that the build's own list of what it installed, which a user may keep to
+    // uninstall by, is left alone.
+    const std::filesystem::path prefix = folder() / name;
+    test::ChildProcess install(
+        fmt::format("cmake --install '{}' --component Unspecified --prefix '{}' >/dev/null",
+                    test::BuildDir().string(), prefix.string()));
+    ASSERT_EQ(install.Wait(), 0);
+    const auto entry = ReadFile(prefix / "share/applications/plinkora.desktop");
+    ASSERT_TRUE(entry);
+    const std::filesystem::path program = prefix / "bin/plinkora";
+    EXPECT_THAT(*entry, HasSubstr(fmt::format("\nExec={0}{1}{0}\n", quote, program.string())));
+    const std::filesystem::path icon = prefix / "share/icons/hicolor/scalable/apps/plinkora.svg";
+    EXPECT_THAT(*entry, HasSubstr(fmt::format("\nIcon={}\n", icon.string())));
+    EXPECT_TRUE(std::filesystem::exists(icon));
+
+    test::ChildProcess game(
+        Command(program, "--size 180x320 --settings chatty.json 2>&1", "SDL_VIDEODRIVER=dummy"));
+    for (std::string line; line != "info: drew the first frame";) {
+      line = game.ReadLine();
+      ASSERT_NE(line, "") << name;
+    }
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+  }
 }
 
 TEST_F(ProgramsTest, PlaytestAnswersEachLineAndQuitsAtTheEnd) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/log.h"
+#include "platform/host/alsa_errors.h"
 #include "platform/host/mixer_library.h"
 #include "platform/media/sdl_handles.h"
 
@@ -20,16 +21,24 @@ constexpr int kMixedChannels = 1;
 // An effect that could not start in time would no longer match what is on screen.
 constexpr double kMaxLateSeconds = 0.2;
 
-// The mixer, or null when the game plays in silence.
+// SDL's audio is started here rather than by the mixer, so that the sound library below it is
+// loaded and told where its errors go before a device is opened. The mixer then finds it started.
+bool OpenAudio(const MixerLibrary& mixer) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SendAlsaErrorsToLog();
+  return mixer.OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kMixedChannels, kBufferFrames) == 0;
+}
+
+// The mixer, or null when the game plays in silence. Silence is worth a warning: the player may
+// wonder why there is no sound.
 const MixerLibrary* OpenDevice() {
   std::string error;
   const MixerLibrary* mixer = MixerLibrary::Get(error);
-  if (mixer != nullptr &&
-      mixer->OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kMixedChannels, kBufferFrames) != 0) {
+  if (mixer != nullptr && !OpenAudio(*mixer)) {
     error = SDL_GetError();
     mixer = nullptr;
   }
-  if (mixer == nullptr) Log::Info(fmt::format("playing without sound: {}", error));
+  if (mixer == nullptr) Log::Warning(fmt::format("playing without sound: {}", error));
   // The mixer stamps a pause with SDL's clock and takes one stamped 0 for none, so a sound paused
   // in SDL's first millisecond would play on.
   if (mixer != nullptr && SDL_GetTicks64() == 0) SDL_Delay(1);
